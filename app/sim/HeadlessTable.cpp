@@ -1,0 +1,185 @@
+#include "app/sim/HeadlessTable.h"
+
+#include "cards/ClueItemCardRules.h"
+#include "cards/MagicItemCardRules.h"
+#include "content/CharacterInformation.h"
+#include "content/ClueInformation.h"
+#include "content/SituationInformation.h"
+#include "persistence/PlayingDataSaveManager.h"
+#include "persistence/UserDataManager.h"
+#include "run/PlayerDataManager.h"
+
+// One object per port, so that same-named calls of different components stay apart.
+class HeadlessTable::Ports {
+ public:
+  explicit Ports(HeadlessTable& t) : control(t), deck(t), question(t), name(t), hud(t), sound(t), director(t) {}
+
+  struct Control : ICardControl {
+    explicit Control(HeadlessTable& t) : t(t) {}
+    void GeneratePlayingCard(const SituationInformation& s, const CharacterInformation& c) override {
+      t.card_ = DealtCard{TYPE_CARD_PLAYING, &s, &c};
+      ++t.log_.cardsDealt;
+      t.Event("deal PLAYING " + s.situationLocation.ToString());
+    }
+    HeadlessTable& t;
+  } control;
+
+  struct Deck : ICardDeck {
+    explicit Deck(HeadlessTable& t) : t(t) {}
+    void SpawnClueItemCard(const ClueInformation& clue) override {
+      DealtCard card{TYPE_CARD_CLUEITEM};
+      card.clue = &clue;
+      Deal(card, "CLUEITEM " + std::to_string(clue.id));
+      ++t.log_.clueCards;
+    }
+    void SpawnMagicItemCard(eMagicItemCardType type) override {
+      DealtCard card{TYPE_CARD_MAGICITEM};
+      card.magic = type;
+      Deal(card, "MAGICITEM " + std::to_string(type));
+      ++(type == TYPE_MAGICITEMCARD_REBIRTH ? t.log_.rebirthOffers : t.log_.magicItems);
+    }
+    void NpcDie(const CharacterInformation& c) override {
+      DealtCard card{TYPE_CARD_NPCDIE};
+      card.character = &c;
+      Deal(card, "NPCDIE " + std::to_string(c.id));
+      ++t.log_.deaths;
+    }
+    void GameOver(eGameOverType type) override {
+      DealtCard card{TYPE_CARD_GAMEOVER};
+      card.gameOver = type;
+      Deal(card, "GAMEOVER " + std::to_string(type));
+    }
+    void Deal(const DealtCard& card, const std::string& what) {
+      t.card_ = card;
+      ++t.log_.cardsDealt;
+      t.Event("deal " + what);
+    }
+    HeadlessTable& t;
+  } deck;
+
+  struct Question : IQuestionText {
+    explicit Question(HeadlessTable& t) : t(t) {}
+    void SetQuestionString(const std::string& s) override { t.log_.question = s; }
+    void GameOver() override { t.log_.question = "당신은 죽었습니다"; }
+    HeadlessTable& t;
+  } question;
+
+  struct Name : ICharacterNameText {
+    explicit Name(HeadlessTable& t) : t(t) {}
+    void ApplyCharacterInfo(const CharacterInformation& c) override;
+    void SetNameStringData(const std::string& s) override { t.log_.nameLine = s; }
+    HeadlessTable& t;
+  } name;
+
+  struct Hud : IGameHud {
+    explicit Hud(HeadlessTable& t) : t(t) {}
+    void ChangeGaugeStateUi(eStateType type, float value, bool animate) override {
+      t.log_.gaugeChanges.push_back(type);
+      if (t.recordEvents_)
+        t.Event("gauge " + std::string(StateTypeMemberName(type) + 11) + " " +
+                std::to_string(static_cast<int>(value * 100.0f + 0.5f)) + (animate ? " animate" : " still"));
+    }
+    void HideAllAdviceDot() override { t.Event("hide dots"); }
+    void ChangeGaugeStateAdviceDotUi(const SituationInformation&, eCardChoiceStateType side) override {
+      t.Event("dots " + std::to_string(side));
+    }
+    void RenewSurviveCntUi() override { t.Event("survivors"); }
+    void GameOver(eGameOverType type) override { t.Event("hud gameover " + std::to_string(type)); }
+    void GenerateEndingPoster(eEndingType type) override {
+      t.Event("poster " + std::to_string(type));
+      t.poster_ = type;
+      t.card_.reset();
+      // The poster closes on the player's tap and leads to the result scene.
+      t.resultRequested_ = true;
+    }
+    HeadlessTable& t;
+  } hud;
+
+  struct Sound : ISoundPlayer {
+    explicit Sound(HeadlessTable& t) : t(t) {}
+    void PlaySfx(std::string_view clip) override {
+      t.log_.sounds.emplace_back(clip);
+      t.Event("sfx " + std::string(clip));
+    }
+    HeadlessTable& t;
+  } sound;
+
+  struct Director : IGameDirector {
+    explicit Director(HeadlessTable& t) : t(t) {}
+    void GameOver() override { t.Event("director gameover"); }
+    void ChangeResultScene() override {
+      t.Event("result scene");
+      t.resultRequested_ = true;
+      t.card_.reset();
+    }
+    HeadlessTable& t;
+  } director;
+
+  RunPorts All() {
+    return RunPorts{&control, &deck, &question, &name, &hud, &sound, &director};
+  }
+};
+
+void HeadlessTable::Ports::Name::ApplyCharacterInfo(const CharacterInformation& c) {
+  t.log_.nameLine = c.name;
+}
+
+HeadlessTable::HeadlessTable(const RunWorld& world) : world_(world), ports_(std::make_unique<Ports>(*this)) {}
+
+HeadlessTable::~HeadlessTable() = default;
+
+void HeadlessTable::StartRun() {
+  card_.reset();
+  poster_.reset();
+  resultRequested_ = false;
+  log_ = TableLog{};
+  session_.reset();
+  session_ = std::make_unique<RunSession>(world_, ports_->All());
+  session_->Start();
+}
+
+void HeadlessTable::Hold(eCardChoiceStateType side) {
+  if (card_ && card_->kind == TYPE_CARD_PLAYING) session_->progressMng.PlayingCardChoiceHoldState(side);
+}
+
+void HeadlessTable::Answer(eCardChoiceStateType side) {
+  if (!card_ || side == TYPE_CHOICESSTATE_NONE) return;
+  const DealtCard card = *card_;
+  card_.reset();
+  ProgressManager& progress = session_->progressMng;
+  switch (card.kind) {
+    case TYPE_CARD_PLAYING:
+      progress.PlayingCardChoiceAnswer(side);
+      break;
+    case TYPE_CARD_NPCDIE:
+      progress.PlayingCardChoiceAnswer(TYPE_CHOICESSTATE_NONE);
+      break;
+    case TYPE_CARD_MAGICITEM:
+      if (side == TYPE_CHOICESSTATE_LEFT) {
+        MagicItemCardRules::RunMagic(card.magic, session_->stateMng, world_.playerData);
+      } else {
+        MagicItemCardRules::CancleMagic(card.magic, world_.playerData);
+      }
+      progress.PlayingCardChoiceAnswer(TYPE_CHOICESSTATE_NONE);
+      break;
+    case TYPE_CARD_CLUEITEM:
+      if (ClueItemCardRules::Choose(*card.clue, world_.userData, *session_->ports.hud)) {
+        progress.GameRealEnding();
+      } else {
+        progress.PlayingCardChoiceAnswer(TYPE_CHOICESSTATE_NONE);
+      }
+      break;
+    case TYPE_CARD_GAMEOVER:
+      session_->ports.director->ChangeResultScene();
+      break;
+    case TYPE_CARD_ENDING:
+      break;
+  }
+}
+
+void HeadlessTable::FinishResultScreens() {
+  world_.saveMng.ChangeIsPlaying(false, true);
+  if (world_.playerData.rankingNum == 1) world_.userData.RenewUnlockCharacter();
+  if (world_.playerData.endingType == TYPE_ENDING_NORMAL) world_.userData.ChangeIsShowNormalEnding(true, true);
+  if (world_.playerData.endingType == TYPE_ENDING_REAL) world_.userData.ChangeIsShowRealEnding(true, true);
+}

@@ -1,0 +1,149 @@
+#include "app/sim/Simulator.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "common/KeyValueStore.h"
+#include "common/UniformRandom.h"
+#include "content/ParseDataManager.h"
+#include "persistence/MemoryKeyValueStore.h"
+#include "persistence/PlayingDataSaveManager.h"
+#include "persistence/UserDataManager.h"
+#include "run/PlayerDataManager.h"
+
+namespace {
+double Percentile(std::vector<long long> values, double fraction) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  // Nearest-rank on the sorted values; the median of an even count is the mean of the two.
+  if (fraction == 0.5) {
+    const std::size_t n = values.size();
+    return n % 2 ? static_cast<double>(values[n / 2])
+                 : (static_cast<double>(values[n / 2 - 1]) + static_cast<double>(values[n / 2])) / 2.0;
+  }
+  const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+  return static_cast<double>(values[std::min(values.size() - 1, rank == 0 ? 0 : rank - 1)]);
+}
+
+void SeedProfile(KeyValueStore& store, int wins) {
+  store.SetInt("user_version", 1);
+  store.SetInt("user_wincnt", wins);
+  store.SetInt("user_isshowtutorial", 1);
+}
+
+std::string Number(double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.6g", value);
+  return buffer;
+}
+}  // namespace
+
+SimReport RunSimulation(const ParseDataManager& tables, const SimOptions& options) {
+  SimReport report;
+  report.options = options;
+  UniformRandom random(options.seed);
+  SimBot bot(options.policy, random);
+
+  std::vector<long long> answers, days;
+  long long situationAnswers = 0, clues = 0, magic = 0, rebirths = 0, survivorsAtDeath = 0;
+  int wins = 0, deaths = 0;
+
+  std::unique_ptr<MemoryKeyValueStore> store;
+  std::unique_ptr<UserDataManager> userData;
+  PlayerDataManager playerData;
+
+  const auto start = std::chrono::steady_clock::now();
+  for (int run = 0; run < options.runs; ++run) {
+    if (!store || !options.carryProfile) {
+      userData.reset();
+      store = std::make_unique<MemoryKeyValueStore>();
+      SeedProfile(*store, options.wins);
+      userData = std::make_unique<UserDataManager>(*store, &tables);
+    }
+    PlayingDataSaveManager saveMng(*store, *userData, playerData);
+    HeadlessTable table(RunWorld{tables, *userData, playerData, saveMng, random});
+    table.StartRun();
+
+    long long runAnswers = 0;
+    while (table.card()) {
+      const DealtCard card = *table.card();
+      if (card.kind == TYPE_CARD_PLAYING) ++situationAnswers;
+      table.Answer(bot.Choose(card, playerData));
+      if (++runAnswers > options.maxAnswersPerRun)
+        throw std::runtime_error("a run went past " + std::to_string(options.maxAnswersPerRun) +
+                                 " answers: the situation table loops");
+    }
+    if (!table.resultRequested()) throw std::runtime_error("a run stopped without an ending");
+
+    answers.push_back(runAnswers);
+    days.push_back(playerData.dayCnt);
+    clues += table.log().clueCards;
+    magic += table.log().magicItems;
+    rebirths += table.log().rebirthOffers;
+    if (playerData.endingType == TYPE_ENDING_NORMAL) ++report.normalEndings;
+    if (playerData.endingType == TYPE_ENDING_REAL) ++report.realEndings;
+    if (playerData.rankingNum == 1) {
+      ++wins;
+    } else if (playerData.endingType == TYPE_ENDING_NONE) {
+      ++report.deathsByCause[static_cast<std::size_t>(playerData.gameOverType)];
+      ++deaths;
+      survivorsAtDeath += playerData.rankingNum - 1;
+    }
+    table.FinishResultScreens();
+    report.totalAnswers += runAnswers;
+  }
+  report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  const double runs = std::max(1, options.runs);
+  report.runs = options.runs;
+  report.answersPerRunMedian = Percentile(answers, 0.5);
+  report.answersPerRunP90 = Percentile(answers, 0.9);
+  report.situationAnswersPerRunMean = static_cast<double>(situationAnswers) / runs;
+  report.winRate = wins / runs;
+  report.daysMedian = Percentile(days, 0.5);
+  report.cluesPerRunMean = static_cast<double>(clues) / runs;
+  report.magicItemsPerRunMean = static_cast<double>(magic) / runs;
+  report.rebirthOffersPerRunMean = static_cast<double>(rebirths) / runs;
+  report.survivorsAtDeathMean = deaths ? static_cast<double>(survivorsAtDeath) / deaths : 0.0;
+  report.answersPerSecond =
+      report.wallSeconds > 0 ? static_cast<double>(report.totalAnswers) / report.wallSeconds : 0.0;
+  return report;
+}
+
+std::string SimReportToJson(const SimReport& r, bool includeTimings) {
+  std::string json = "{";
+  const auto add = [&json](const std::string& key, const std::string& value) {
+    if (json.size() > 1) json += ", ";
+    json += "\"" + key + "\": " + value;
+  };
+  add("runs", std::to_string(r.runs));
+  add("seed", std::to_string(r.options.seed));
+  add("policy", std::string("\"") + SimPolicyName(r.options.policy) + "\"");
+  add("wins", std::to_string(r.options.wins));
+  add("answers_per_run_median", Number(r.answersPerRunMedian));
+  add("answers_per_run_p90", Number(r.answersPerRunP90));
+  add("situation_answers_per_run_mean", Number(r.situationAnswersPerRunMean));
+  add("win_rate", Number(r.winRate));
+  add("deaths_by_cause", "{\"FOOD\": " + std::to_string(r.deathsByCause[0]) +
+                             ", \"MENTAL\": " + std::to_string(r.deathsByCause[1]) +
+                             ", \"TALK\": " + std::to_string(r.deathsByCause[2]) +
+                             ", \"HEALTH\": " + std::to_string(r.deathsByCause[3]) + "}");
+  add("survivors_at_death_mean", Number(r.survivorsAtDeathMean));
+  add("days_median", Number(r.daysMedian));
+  add("clues_per_run_mean", Number(r.cluesPerRunMean));
+  add("magic_items_per_run_mean", Number(r.magicItemsPerRunMean));
+  add("rebirth_offers_per_run_mean", Number(r.rebirthOffersPerRunMean));
+  add("normal_endings", std::to_string(r.normalEndings));
+  add("real_endings", std::to_string(r.realEndings));
+  add("total_answers", std::to_string(r.totalAnswers));
+  if (includeTimings) {
+    add("wall_seconds", Number(r.wallSeconds));
+    add("answers_per_second", Number(r.answersPerSecond));
+  }
+  return json + "}";
+}

@@ -1,0 +1,289 @@
+// Benchmarks of the foundation, each against a baseline measured in the same process:
+//   table load      vs. a bare pugixml parse of the same bytes
+//   Save()          vs. a bare SQLite program writing the same keys in one transaction, and
+//                   vs. one autocommit per key
+//   one answer      (the turn step with its save, in-memory store), and whole simulated runs.
+// Ends with one summary line per figure: "name: value unit".
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "app/sim/HeadlessTable.h"
+#include "app/sim/SimBot.h"
+#include "app/sim/Simulator.h"
+#include "common/UniformRandom.h"
+#include "content/ParseDataManager.h"
+#include "content/Resources.h"
+#include "persistence/MemoryKeyValueStore.h"
+#include "persistence/PlayingDataSaveManager.h"
+#include "persistence/ProfileStore.h"
+#include "persistence/UserDataManager.h"
+#include "run/PlayerDataManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return std::move(s).str();
+}
+
+struct TableTexts {
+  std::string situations = ReadFile(Resources::TextPath("XML/Situation/test"));
+  std::string characters = ReadFile(Resources::TextPath("XML/CharacterInfo/CharacterInfoDatas"));
+  std::string clues = ReadFile(Resources::TextPath("XML/ClueInfo/ClueInfoDatas"));
+};
+
+const TableTexts& Texts() {
+  static const TableTexts texts;
+  return texts;
+}
+
+const ParseDataManager& Tables() {
+  static const ParseDataManager tables;
+  return tables;
+}
+
+// ---- table load ----------------------------------------------------------------------------
+
+void BM_BareParse(benchmark::State& state) {
+  const TableTexts& t = Texts();
+  for (auto _ : state) {
+    for (const std::string* text : {&t.situations, &t.characters, &t.clues}) {
+      pugi::xml_document doc;
+      benchmark::DoNotOptimize(doc.load_buffer(text->data(), text->size()));
+    }
+  }
+}
+BENCHMARK(BM_BareParse)->Unit(benchmark::kMicrosecond);
+
+void BM_TableLoad(benchmark::State& state) {
+  const TableTexts& t = Texts();
+  for (auto _ : state) {
+    ParseDataManager tables(std::make_unique<SituationDataParser>("test.xml", t.situations),
+                            std::make_unique<CharacterInfoDataParser>("characters.xml", t.characters),
+                            std::make_unique<ClueInfoDataParser>("clues.xml", t.clues));
+    benchmark::DoNotOptimize(tables.situationDataParser.get());
+  }
+}
+BENCHMARK(BM_TableLoad)->Unit(benchmark::kMicrosecond);
+
+// ---- Save() --------------------------------------------------------------------------------
+
+// A store that records the writes of one Save(), to replay them in the bare programs.
+class RecordingStore final : public KeyValueStore {
+ public:
+  int GetInt(std::string_view) override { return 0; }
+  float GetFloat(std::string_view) override { return 0; }
+  std::string GetString(std::string_view) override { return {}; }
+  bool HasKey(std::string_view) override { return false; }
+  void SetInt(std::string_view k, int v) override { writes.emplace_back(std::string(k), v); }
+  void SetFloat(std::string_view, float) override {}
+  void SetString(std::string_view, std::string_view) override {}
+  void DeleteKey(std::string_view) override {}
+  void DeleteAll() override {}
+  std::vector<std::pair<std::string, int>> writes;
+
+ protected:
+  void BeginBatch() override {}
+  void EndBatch() override {}
+};
+
+fs::path BenchDir() {
+  const fs::path dir = fs::temp_directory_path() / ("li-bench-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  return dir;
+}
+
+// A mid-run state: three deaths, a few days in.
+struct SaveFixture {
+  explicit SaveFixture(KeyValueStore& store) : userData(store, &Tables()), saveMng(store, userData, playerData) {
+    playerData.dayCnt = 9;
+    playerData.nextDieDay = 12;
+    cast = std::make_unique<CharacterManager>(userData, random);
+    for (int id : {4, 7, 9}) cast->KillCharacter(id);
+    saveMng.SetCharacterMng(cast.get());
+    saveMng.saveSituationData.location = {5, 1, 2};
+    saveMng.beforeSituationLocation = {5, 1, 1};
+    saveMng.isPlaying = true;
+  }
+  UniformRandom random{3};
+  PlayerDataManager playerData;
+  UserDataManager userData;
+  PlayingDataSaveManager saveMng;
+  std::unique_ptr<CharacterManager> cast;
+};
+
+std::vector<std::pair<std::string, int>> SaveWrites() {
+  RecordingStore recorder;
+  SaveFixture fixture(recorder);
+  recorder.writes.clear();
+  fixture.saveMng.Save();
+  return recorder.writes;
+}
+
+void BM_Save(benchmark::State& state) {
+  const fs::path dir = BenchDir() / "save";
+  fs::remove_all(dir);
+  ProfileStore store(dir);
+  SaveFixture fixture(store);
+  for (auto _ : state) fixture.saveMng.Save();
+  state.counters["keys"] = static_cast<double>(SaveWrites().size());
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
+
+// The same keys written with SQLite directly, with the store's pragmas and schema.
+struct BareDb {
+  explicit BareDb(const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO kv(key, value) VALUES(?1, ?2) "
+                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                       -1, &set, nullptr);
+  }
+  ~BareDb() {
+    sqlite3_finalize(set);
+    sqlite3_close(db);
+  }
+  void Write(const std::vector<std::pair<std::string, int>>& writes) {
+    for (const auto& [key, value] : writes) {
+      sqlite3_bind_text(set, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      sqlite3_bind_int(set, 2, value);
+      sqlite3_step(set);
+      sqlite3_reset(set);
+    }
+  }
+  sqlite3* db = nullptr;
+  sqlite3_stmt* set = nullptr;
+};
+
+void BM_BareTransaction(benchmark::State& state) {
+  const auto writes = SaveWrites();
+  const fs::path dir = BenchDir() / "bare";
+  fs::remove_all(dir);
+  BareDb db(dir / "bare.sqlite");
+  for (auto _ : state) {
+    sqlite3_exec(db.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    db.Write(writes);
+    sqlite3_exec(db.db, "COMMIT", nullptr, nullptr, nullptr);
+  }
+}
+BENCHMARK(BM_BareTransaction)->Unit(benchmark::kMicrosecond);
+
+void BM_AutocommitPerKey(benchmark::State& state) {
+  const auto writes = SaveWrites();
+  const fs::path dir = BenchDir() / "auto";
+  fs::remove_all(dir);
+  BareDb db(dir / "auto.sqlite");
+  for (auto _ : state) db.Write(writes);
+}
+BENCHMARK(BM_AutocommitPerKey)->Unit(benchmark::kMicrosecond);
+
+// ---- answers -------------------------------------------------------------------------------
+
+// One situation-card answer: the turn step with its save into an in-memory store.
+void BM_Answer(benchmark::State& state) {
+  const ParseDataManager& tables = Tables();
+  UniformRandom random(11);
+  SimBot bot(SimPolicy::Random, random);
+  auto store = std::make_unique<MemoryKeyValueStore>();
+  store->SetInt("user_isshowtutorial", 1);
+  store->SetInt("user_wincnt", 1);
+  UserDataManager userData(*store, &tables);
+  PlayerDataManager playerData;
+  PlayingDataSaveManager saveMng(*store, userData, playerData);
+  HeadlessTable table(RunWorld{tables, userData, playerData, saveMng, random});
+  table.StartRun();
+  for (auto _ : state) {
+    // Special cards and run ends are played outside the timing.
+    while (!table.card() || table.card()->kind != TYPE_CARD_PLAYING) {
+      state.PauseTiming();
+      if (!table.card()) {
+        table.FinishResultScreens();
+        table.StartRun();
+      } else {
+        table.Answer(bot.Choose(*table.card(), playerData));
+      }
+      state.ResumeTiming();
+    }
+    table.Answer(bot.Choose(*table.card(), playerData));
+  }
+}
+BENCHMARK(BM_Answer)->Unit(benchmark::kMicrosecond);
+
+void BM_SimulatedRuns(benchmark::State& state) {
+  SimOptions options;
+  options.runs = 200;
+  options.seed = 5;
+  long long answers = 0;
+  for (auto _ : state) {
+    const SimReport report = RunSimulation(Tables(), options);
+    answers += report.totalAnswers;
+    ++options.seed;
+  }
+  state.counters["answers_per_sec"] = benchmark::Counter(static_cast<double>(answers), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimulatedRuns)->Unit(benchmark::kMillisecond);
+
+// Keeps each run's time per iteration, for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      const double seconds = run.GetAdjustedRealTime() * UnitSeconds(run.time_unit);
+      timeSec[run.benchmark_name()] = seconds;
+      for (const auto& [name, counter] : run.counters) counters[run.benchmark_name() + "/" + name] = counter.value;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  static double UnitSeconds(benchmark::TimeUnit unit) {
+    switch (unit) {
+      case benchmark::kNanosecond: return 1e-9;
+      case benchmark::kMicrosecond: return 1e-6;
+      case benchmark::kMillisecond: return 1e-3;
+      default: return 1.0;
+    }
+  }
+  std::map<std::string, double> timeSec;
+  std::map<std::string, double> counters;
+};
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  SummaryReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  std::error_code ec;
+  fs::remove_all(BenchDir(), ec);
+
+  auto& t = reporter.timeSec;
+  const auto ratio = [&t](const char* a, const char* b) {
+    return t.count(a) && t.count(b) && t[b] > 0 ? t[a] / t[b] : 0.0;
+  };
+  std::printf("\n");
+  std::printf("table_load_vs_bare_parse: %.2f x\n", ratio("BM_TableLoad", "BM_BareParse"));
+  std::printf("save_vs_bare_txn: %.2f x\n", ratio("BM_Save", "BM_BareTransaction"));
+  std::printf("autocommit_vs_save: %.1f x\n", ratio("BM_AutocommitPerKey", "BM_Save"));
+  std::printf("answer_us: %.2f us\n", t.count("BM_Answer") ? t["BM_Answer"] * 1e6 : 0.0);
+  std::printf("sim_answers_per_sec: %.0f answers/s\n", reporter.counters["BM_SimulatedRuns/answers_per_sec"]);
+  return 0;
+}

@@ -1,0 +1,14 @@
+// What answering a magic item card does, shared by the card on screen and the simulator.
+#pragma once
+
+#include "common/Enums.h"
+
+class PlayerDataManager;
+class StateManager;
+
+namespace MagicItemCardRules {
+// Left answer: use the item.
+void RunMagic(eMagicItemCardType type, StateManager& stateMng, PlayerDataManager& playerData);
+// Right answer: pass. A declined rebirth still counts as used.
+void CancleMagic(eMagicItemCardType type, PlayerDataManager& playerData);
+}  // namespace MagicItemCardRules

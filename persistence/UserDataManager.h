@@ -1,0 +1,65 @@
+// The player's profile between runs: wins, keys, unlocked islanders, found clues, bought
+// special information, sound and the tutorial and ending flags. Every change is written
+// through to the profile store at once, key by key.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+class KeyValueStore;
+class ParseDataManager;
+
+class UserDataManager {
+ public:
+  // Runs the load sequence. tables may be null: then every islander and clue id gets a
+  // special-information entry.
+  UserDataManager(KeyValueStore& store, const ParseDataManager* tables);
+
+  void Load();
+
+  void SumWinCnt(int num);
+  void SumKeyCnt(int num);
+  void ChangeClueUnlockData(int id, bool isUnlock, bool isSave);
+  void ChangeCharacterSpecialInfoUnlockData(int id, bool isUnlock, bool isSave);
+  void ChangeClueSpecialInfoUnlockData(int id, bool isUnlock, bool isSave);
+  void ChangeIsSoundOn(bool isMuteOn_, bool isSave);
+  void ChangeIsShowTutorial(bool value, bool isSave);
+  void ChangeIsShowNormalEnding(bool value, bool isSave);
+  void ChangeIsShowRealEnding(bool value, bool isSave);
+  // Rebuilds the islander unlock map with the unlock rule (after a win).
+  void RenewUnlockCharacter() { InitCharacterUnlockData(); }
+
+  float GetCharacterCollectProgress() const;
+  float GetClueCollectProgress() const;
+  // Clues whose unlock entry is true (the count the clue card checks for the real ending).
+  int CountUnlockedClues() const;
+
+  int winCnt = 0;
+  int keyCnt = 0;
+  std::map<int, bool> characterUnlockDataDic;
+  int unlockCharCnt = 0;
+  std::map<int, bool> characterSpecialInfoUnlockDataDic;
+  std::map<int, bool> clueUnlockDataDic;
+  int unlockClueCnt = 0;
+  std::map<int, bool> clueSpecialInfoUnlockDataDic;
+  bool isMuteOn = false;
+  bool isShowTutorial = false;
+  bool isShowNormalEnding = false;
+  bool isShowRealEnding = false;
+  std::function<void()> onCallRenewKeyCnt;
+
+  KeyValueStore& store() { return store_; }
+
+  // Profile keys.
+  static std::string CharacterUnlockKey(int id);      // character_<id>_unlock
+  static std::string CharacterSpecialInfoKey(int id);  // character_specialinfo<id>_unlock
+  static std::string ClueUnlockKey(int id);            // clue_<id>_unlock
+  static std::string ClueSpecialInfoKey(int id);       // clue_specialinfo<id>_unlock
+
+ private:
+  void InitCharacterUnlockData();
+
+  KeyValueStore& store_;
+  const ParseDataManager* tables_;
+};

@@ -1,0 +1,618 @@
+// What only the SQLite store does: the file's settings, batches as transactions, damaged
+// files, failing writes, the two named stores and a writer killed mid-batch.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "common/Log.h"
+#include "persistence/PlainPrefs.h"
+#include "persistence/ProfileStore.h"
+#include "persistence/SqliteKeyValueStore.h"
+
+extern char** environ;
+
+namespace {
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "li_kv_XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// Collects log lines while alive.
+class LogCapture {
+ public:
+  LogCapture()
+      : previous_(Log::SetSink([this](Log::Level level, std::string_view line) {
+          (level == Log::Level::Error     ? errors
+           : level == Log::Level::Warning ? warnings
+                                          : infos)
+              .emplace_back(line);
+        })) {}
+  ~LogCapture() { Log::SetSink(std::move(previous_)); }
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+
+  std::vector<std::string> errors, warnings, infos;
+
+ private:
+  Log::Sink previous_;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string RandomBytes(std::size_t count, unsigned seed) {
+  std::mt19937 rng(seed);
+  std::string bytes(count, '\0');
+  for (char& b : bytes) b = static_cast<char>(rng() & 0xff);
+  return bytes;
+}
+
+std::vector<fs::path> CorruptCopies(const fs::path& dir) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    const bool companion = name.ends_with("-wal") || name.ends_with("-shm");
+    if (name.find(".corrupt-") != std::string::npos && !companion) found.push_back(entry.path());
+  }
+  return found;
+}
+
+// One answer from a pragma or query on a connection.
+std::string Ask(sqlite3* db, const char* sql) {
+  sqlite3_stmt* stmt = nullptr;
+  std::string answer = "<error>";
+  if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW) {
+    answer = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+  }
+  sqlite3_finalize(stmt);
+  return answer;
+}
+
+// A second, independent connection to the same file.
+class RawConnection {
+ public:
+  explicit RawConnection(const fs::path& path) {
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  }
+  ~RawConnection() { sqlite3_close_v2(db_); }
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+  std::string Ask(const char* sql) { return ::Ask(db_, sql); }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class SqliteStoreTest : public ::testing::Test {
+ protected:
+  fs::path DbPath() const { return dir_.path() / "kv.sqlite"; }
+  TempDir dir_;
+};
+
+TEST_F(SqliteStoreTest, OpensInWalModeWithFullSync) {
+  SqliteKeyValueStore store(DbPath());
+  ASSERT_TRUE(store.ok()) << store.lastError();
+  // synchronous is per connection, so it is asked of the store's own.
+  EXPECT_EQ(Ask(store.nativeHandle(), "PRAGMA synchronous"), "2");
+  EXPECT_EQ(Ask(store.nativeHandle(), "PRAGMA journal_mode"), "wal");
+  store.SetInt("x", 1);
+  RawConnection other(DbPath());
+  EXPECT_EQ(other.Ask("PRAGMA journal_mode"), "wal");
+}
+
+TEST_F(SqliteStoreTest, CreatesMissingParentFolders) {
+  const fs::path path = dir_.path() / "a" / "b" / "c" / "kv.sqlite";
+  {
+    SqliteKeyValueStore store(path);
+    ASSERT_TRUE(store.ok()) << store.lastError();
+    store.SetString("where", "deep");
+  }
+  EXPECT_TRUE(fs::is_regular_file(path));
+  EXPECT_EQ(SqliteKeyValueStore(path).GetString("where"), "deep");
+}
+
+TEST_F(SqliteStoreTest, OnlyTheOutermostBatchCommits) {
+  SqliteKeyValueStore store(DbPath());
+  store.SetInt("before", 1);
+  RawConnection reader(DbPath());
+  {
+    KeyValueStore::Batch outer(store);
+    store.SetInt("outer", 2);
+    {
+      KeyValueStore::Batch inner(store);
+      store.SetInt("inner", 3);
+    }
+    EXPECT_EQ(reader.Ask("SELECT count(*) FROM kv"), "1");
+  }
+  EXPECT_EQ(reader.Ask("SELECT count(*) FROM kv"), "3");
+  EXPECT_TRUE(store.ok());
+}
+
+// Exposes the batch hooks so a batch can be left open when the store goes away.
+class OpenBatchStore : public SqliteKeyValueStore {
+ public:
+  using SqliteKeyValueStore::BeginBatch;
+  using SqliteKeyValueStore::SqliteKeyValueStore;
+};
+
+TEST_F(SqliteStoreTest, BatchLeftOpenAtCloseIsRolledBack) {
+  LogCapture log;
+  {
+    OpenBatchStore store(DbPath());
+    store.SetInt("kept", 1);
+    store.BeginBatch();
+    store.SetInt("kept", 2);
+    store.SetInt("lost", 3);
+  }
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("batch"), std::string::npos) << log.errors[0];
+  SqliteKeyValueStore reopened(DbPath());
+  EXPECT_EQ(reopened.GetInt("kept"), 1);
+  EXPECT_FALSE(reopened.HasKey("lost"));
+}
+
+// A real store file of several pages, closed cleanly (no WAL left beside it).
+std::string MakeRealDatabase(const fs::path& path) {
+  {
+    SqliteKeyValueStore store(path);
+    KeyValueStore::Batch batch(store);
+    for (int i = 0; i < 400; ++i) {
+      store.SetString("card_" + std::to_string(i),
+                      std::string(120, static_cast<char>('a' + i % 26)));
+    }
+  }
+  EXPECT_FALSE(fs::exists(path.string() + "-wal"));
+  return ReadFile(path);
+}
+
+struct Damage {
+  const char* name;
+  // Writes the damaged file at the path; returns a key the old file held, if any.
+  void (*make)(const fs::path& path);
+};
+
+const Damage kDamages[] = {
+    {"Garbage", [](const fs::path& p) { WriteFile(p, RandomBytes(20000, 7)); }},
+    {"ShortText", [](const fs::path& p) { WriteFile(p, "this is not a database\n"); }},
+    {"SmashedHeader",
+     [](const fs::path& p) {
+       std::string bytes = MakeRealDatabase(p);
+       bytes.replace(0, 16, RandomBytes(16, 11));
+       WriteFile(p, bytes);
+     }},
+    {"Truncated",
+     [](const fs::path& p) {
+       const std::string bytes = MakeRealDatabase(p);
+       WriteFile(p, std::string_view(bytes).substr(0, bytes.size() / 2));
+     }},
+    {"PagesOverwritten",
+     [](const fs::path& p) {
+       std::string bytes = MakeRealDatabase(p);
+       bytes.replace(3 * 4096, 2 * 4096, RandomBytes(2 * 4096, 13));
+       WriteFile(p, bytes);
+     }},
+};
+
+class DamagedFileTest : public SqliteStoreTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFileTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
+  GetParam().make(DbPath());
+  const std::string damaged = ReadFile(DbPath());
+  LogCapture log;
+  {
+    SqliteKeyValueStore store(DbPath());
+    ASSERT_TRUE(store.ok()) << store.lastError();
+    EXPECT_FALSE(store.HasKey("card_1"));
+
+    const fs::path copy = store.corruptCopyPath();
+    EXPECT_EQ(copy.parent_path(), dir_.path());
+    EXPECT_TRUE(std::regex_match(copy.filename().string(),
+                                 std::regex(R"(kv\.sqlite\.corrupt-\d{8}-\d{6})")))
+        << copy;
+    EXPECT_EQ(ReadFile(copy), damaged) << "the damaged copy must be kept as found";
+
+    ASSERT_EQ(log.warnings.size(), 1u);
+    const std::string& line = log.warnings[0];
+    EXPECT_NE(line.find("corrupt"), std::string::npos) << line;
+    EXPECT_NE(line.find(copy.string()), std::string::npos) << line;
+    EXPECT_NE(line.find("fresh"), std::string::npos) << line;
+    EXPECT_TRUE(log.errors.empty()) << log.errors[0];
+
+    store.SetString("after", "works");
+  }
+  SqliteKeyValueStore reopened(DbPath());
+  EXPECT_EQ(reopened.GetString("after"), "works");
+  EXPECT_TRUE(reopened.corruptCopyPath().empty());
+  EXPECT_EQ(CorruptCopies(dir_.path()).size(), 1u);
+  EXPECT_EQ(log.warnings.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedFileTest, ::testing::ValuesIn(kDamages),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SqliteStoreTest, UncheckpointedJournalMovesWithTheDamagedFile) {
+  // The files a crash leaves: a database and a WAL holding writes not yet copied into it.
+  const fs::path crashed = dir_.path() / "crashed.sqlite";
+  MakeRealDatabase(crashed);
+  const fs::path wal = crashed.string() + "-wal";
+  {
+    SqliteKeyValueStore writer(crashed);
+    writer.SetString("card_399", "in the journal only");
+    fs::copy_file(crashed, DbPath());
+    fs::copy_file(wal, DbPath().string() + "-wal");
+  }
+  std::string damaged = ReadFile(DbPath());
+  damaged.replace(2 * 4096, 4096, RandomBytes(4096, 5));
+  WriteFile(DbPath(), damaged);
+  const std::string journal = ReadFile(DbPath().string() + "-wal");
+  ASSERT_FALSE(journal.empty());
+
+  LogCapture log;
+  SqliteKeyValueStore store(DbPath());
+  ASSERT_TRUE(store.ok()) << store.lastError();
+  ASSERT_EQ(log.warnings.size(), 1u);
+  const std::string copy = store.corruptCopyPath().string();
+  // Closing the damaged connection must neither copy the journal into the file nor drop it.
+  EXPECT_TRUE(ReadFile(copy) == damaged) << "the damaged file was written to";
+  EXPECT_TRUE(ReadFile(copy + "-wal") == journal) << "the journal was not kept";
+  EXPECT_FALSE(store.HasKey("card_399"));
+  store.SetInt("fresh", 1);
+  EXPECT_EQ(store.GetInt("fresh"), 1);
+}
+
+std::string UtcStampAt(std::time_t when) {
+  std::tm utc{};
+  gmtime_r(&when, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+  return text;
+}
+
+TEST_F(SqliteStoreTest, EarlierCorruptCopiesAreNeverOverwritten) {
+  // Copies already holding the names of this second and the next two, so the store must count.
+  std::vector<fs::path> decoys;
+  const std::time_t now = std::time(nullptr);
+  for (int s = 0; s < 3; ++s) {
+    decoys.push_back(DbPath().string() + ".corrupt-" + UtcStampAt(now + s));
+    WriteFile(decoys.back(), "decoy " + std::to_string(s));
+  }
+  LogCapture log;
+  std::vector<fs::path> copies;
+  for (unsigned round = 0; round < 2; ++round) {
+    const std::string garbage = RandomBytes(5000, 100 + round);
+    WriteFile(DbPath(), garbage);
+    SqliteKeyValueStore store(DbPath());
+    ASSERT_TRUE(store.ok()) << store.lastError();
+    copies.push_back(store.corruptCopyPath());
+    EXPECT_EQ(ReadFile(copies.back()), garbage);
+  }
+  EXPECT_NE(copies[0], copies[1]);
+  for (int s = 0; s < 3; ++s) {
+    EXPECT_EQ(ReadFile(decoys[s]), "decoy " + std::to_string(s));
+    for (const fs::path& copy : copies) EXPECT_NE(copy, decoys[s]);
+  }
+  EXPECT_EQ(CorruptCopies(dir_.path()).size(), 5u);
+}
+
+TEST_F(SqliteStoreTest, UnopenablePathsFailWithoutTouchingAnything) {
+  const struct {
+    const char* name;
+    fs::path (*make)(const fs::path& dir);
+  } cases[] = {
+      {"path is a folder",
+       [](const fs::path& dir) {
+         fs::create_directories(dir / "folder" / "inside");
+         return dir / "folder";
+       }},
+      {"parent is a file",
+       [](const fs::path& dir) {
+         WriteFile(dir / "blocker", "a file where a folder should be");
+         return dir / "blocker" / "kv.sqlite";
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = c.make(dir_.path());
+    LogCapture log;
+    SqliteKeyValueStore store(path);
+    EXPECT_FALSE(store.ok());
+    EXPECT_FALSE(store.lastError().empty());
+    EXPECT_EQ(log.errors.size(), 1u);
+    EXPECT_TRUE(log.warnings.empty()) << "must not be taken for a corrupt file";
+
+    EXPECT_EQ(store.GetInt("k"), 0);
+    EXPECT_EQ(store.GetString("k"), "");
+    EXPECT_FALSE(store.HasKey("k"));
+    store.SetInt("gold_key", 5);
+    EXPECT_FALSE(store.ok());
+    ASSERT_EQ(log.errors.size(), 2u);
+    EXPECT_NE(log.errors[1].find("'gold_key'"), std::string::npos) << log.errors[1];
+    {
+      KeyValueStore::Batch batch(store);
+      store.SetString("s", "v");
+      store.DeleteAll();
+    }
+    EXPECT_EQ(store.GetString("s"), "");
+    EXPECT_TRUE(CorruptCopies(dir_.path()).empty());
+  }
+  EXPECT_TRUE(fs::is_directory(dir_.path() / "folder" / "inside"));
+  EXPECT_EQ(ReadFile(dir_.path() / "blocker"), "a file where a folder should be");
+}
+
+TEST_F(SqliteStoreTest, FullDiskIsLoggedAndDropsTheWholeBatch) {
+  LogCapture log;
+  const std::string huge(200000, 'z');
+  {
+    SqliteKeyValueStore store(DbPath());
+    for (int i = 0; i < 20; ++i) store.SetInt("before_" + std::to_string(i), i);
+    // The file may not grow past its current size on this connection: a full disk.
+    const std::string pages = Ask(store.nativeHandle(), "PRAGMA page_count");
+    ASSERT_EQ(Ask(store.nativeHandle(), ("PRAGMA max_page_count=" + pages).c_str()), pages);
+
+    store.SetString("huge", huge);
+    EXPECT_FALSE(store.ok());
+    EXPECT_NE(store.lastError().find("full"), std::string::npos) << store.lastError();
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("'huge'"), std::string::npos) << log.errors[0];
+    EXPECT_NE(log.errors[0].find(store.lastError()), std::string::npos) << log.errors[0];
+    EXPECT_EQ(store.GetString("huge"), "");
+    EXPECT_EQ(store.GetInt("before_7"), 7);
+    EXPECT_TRUE(store.ok());
+
+    {
+      KeyValueStore::Batch batch(store);
+      store.SetInt("batch_first", 1);
+      store.DeleteKey("before_3");
+      store.SetString("batch_huge", huge);
+      store.SetInt("batch_last", 2);
+      EXPECT_FALSE(store.ok());
+    }
+    EXPECT_EQ(log.errors.size(), 2u);
+    for (const char* key : {"batch_first", "batch_huge", "batch_last"}) {
+      EXPECT_FALSE(store.HasKey(key)) << key;
+    }
+    EXPECT_EQ(store.GetInt("before_3"), 3);
+
+    store.SetInt("after", 3);
+    EXPECT_TRUE(store.ok()) << store.lastError();
+    {
+      KeyValueStore::Batch batch(store);
+      store.SetInt("next_batch", 4);
+    }
+    EXPECT_TRUE(store.ok()) << store.lastError();
+  }
+  SqliteKeyValueStore reopened(DbPath());
+  EXPECT_EQ(reopened.GetInt("before_3"), 3);
+  EXPECT_EQ(reopened.GetInt("after"), 3);
+  EXPECT_EQ(reopened.GetInt("next_batch"), 4);
+  for (const char* key : {"huge", "batch_first", "batch_huge", "batch_last"}) {
+    EXPECT_FALSE(reopened.HasKey(key)) << key;
+  }
+  EXPECT_EQ(log.errors.size(), 2u);
+}
+
+TEST_F(SqliteStoreTest, BatchThatCannotStartIsDroppedRatherThanSplit) {
+  SqliteKeyValueStore store(DbPath());
+  store.SetInt("a", 0);
+  sqlite3_busy_timeout(store.nativeHandle(), 0);  // fail at once instead of waiting
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  LogCapture log;
+  {
+    KeyValueStore::Batch batch(store);
+    // The other writer lets go after the batch failed to start: the writes must not land
+    // one by one now that they could.
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    EXPECT_FALSE(store.ok());
+  }
+  sqlite3_close(other);
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("batch"), std::string::npos) << log.errors[0];
+  EXPECT_EQ(store.GetInt("a"), 0);
+  EXPECT_FALSE(store.HasKey("b"));
+  {
+    KeyValueStore::Batch batch(store);
+    store.SetInt("b", 3);
+  }
+  EXPECT_EQ(store.GetInt("b"), 3);
+}
+
+TEST_F(SqliteStoreTest, ProfileAndPrefsAreSeparateFiles) {
+  const fs::path dataDir = dir_.path() / "data";
+  {
+    ProfileStore profile(dataDir);
+    PlainPrefs prefs(dataDir);
+    ASSERT_TRUE(profile.ok() && prefs.ok());
+    EXPECT_EQ(profile.path(), dataDir / "profile.sqlite");
+    EXPECT_EQ(prefs.path(), dataDir / "prefs.sqlite");
+    profile.SetInt("volume", 1);
+    prefs.SetInt("volume", 2);
+    prefs.SetString("language", "ko");
+    profile.DeleteAll();
+    profile.SetInt("runs", 9);
+  }
+  ProfileStore profile(dataDir);
+  PlainPrefs prefs(dataDir);
+  EXPECT_FALSE(profile.HasKey("volume"));
+  EXPECT_EQ(profile.GetInt("runs"), 9);
+  EXPECT_EQ(prefs.GetInt("volume"), 2);
+  EXPECT_EQ(prefs.GetString("language"), "ko");
+  EXPECT_FALSE(prefs.HasKey("runs"));
+}
+
+// --- a writer killed at random instants ------------------------------------------------
+
+// The keys StoreCrashChild.cpp writes in batch k.
+void ExpectBatch(KeyValueStore& store, int k) {
+  EXPECT_EQ(store.GetInt("n"), k);
+  for (int i = 0; i < 25; ++i) {
+    EXPECT_EQ(store.GetInt("a_" + std::to_string(i)), k * 31 + i) << "a_" << i;
+  }
+  EXPECT_EQ(store.GetString("s"), "run-" + std::to_string(k));
+  EXPECT_EQ(store.GetFloat("f"), static_cast<float>(k) * 0.5f);
+  EXPECT_EQ(store.GetBool("odd"), k % 2 == 1);
+  EXPECT_EQ(store.GetInt("neg"), -k);
+}
+
+void ExpectNothingWritten(KeyValueStore& store) {
+  for (const char* key : {"n", "a_0", "a_24", "s", "f", "odd", "neg"}) {
+    EXPECT_FALSE(store.HasKey(key)) << key;
+  }
+}
+
+struct Child {
+  pid_t pid = -1;
+  int out = -1;  // read end of its stdout
+};
+
+Child SpawnWriter(const fs::path& db) {
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  const std::string program = STORE_CRASH_CHILD;
+  const std::string dbArg = db.string();
+  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(dbArg.c_str()), nullptr};
+  Child child;
+  if (posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
+    child.pid = -1;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  child.out = fds[0];
+  return child;
+}
+
+// Reads until the first newline or end of output; false on timeout (a hung child).
+bool ReadFirstLine(int fd, std::string& text) {
+  while (text.find('\n') == std::string::npos) {
+    pollfd waitFor{fd, POLLIN, 0};
+    if (poll(&waitFor, 1, 10000) <= 0) return false;
+    char buffer[256];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) return true;
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+void ReadToEnd(int fd, std::string& text) {
+  char buffer[4096];
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+// The batch numbers on complete lines.
+std::vector<int> PrintedBatches(const std::string& text) {
+  std::vector<int> printed;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    printed.push_back(std::stoi(text.substr(start, end - start)));
+  }
+  return printed;
+}
+
+TEST_F(SqliteStoreTest, KilledWriterLeavesOnlyWholeDurableBatches) {
+  constexpr unsigned kSeed = 20240611;
+  constexpr int kRuns = 30;
+  RecordProperty("seed", static_cast<int>(kSeed));
+  std::mt19937 rng(kSeed);
+  std::uniform_int_distribution<int> delayMs(0, 40);
+  const fs::path db = DbPath();
+  LogCapture log;
+  int stored = 0;  // the batch the file held after the previous kill
+
+  for (int run = 0; run < kRuns; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run) + ", stored batch " + std::to_string(stored));
+    Child child = SpawnWriter(db);
+    ASSERT_GT(child.pid, 0) << "cannot start " << STORE_CRASH_CHILD;
+    std::string output;
+    // Odd runs wait for a finished batch first, so kills land amid the writing as well as
+    // during start-up and opening.
+    if (run % 2 == 1) {
+      EXPECT_TRUE(ReadFirstLine(child.out, output)) << "child printed nothing";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
+    kill(child.pid, SIGKILL);
+    int status = 0;
+    waitpid(child.pid, &status, 0);
+    ReadToEnd(child.out, output);
+    close(child.out);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+        << "the child ended by itself, status " << status << ", output: " << output;
+
+    // The child carries on from the stored batch, one number per finished batch.
+    const std::vector<int> printed = PrintedBatches(output);
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+      ASSERT_EQ(printed[i], stored + 1 + static_cast<int>(i)) << "output: " << output;
+    }
+    const int lastPrinted = printed.empty() ? stored : printed.back();
+
+    SqliteKeyValueStore store(db);
+    ASSERT_TRUE(store.ok()) << store.lastError();
+    if (!store.HasKey("n")) {
+      ASSERT_EQ(lastPrinted, 0) << "a batch that was reported finished is gone";
+      ExpectNothingWritten(store);
+      continue;
+    }
+    const int k = store.GetInt("n");
+    // Every finished batch survives; at most one more committed before its number was printed.
+    ASSERT_GE(k, lastPrinted);
+    ASSERT_LE(k, lastPrinted + 1);
+    ExpectBatch(store, k);
+    if (HasFailure()) return;
+    stored = k;
+  }
+  EXPECT_GE(stored, kRuns / 2);
+  EXPECT_TRUE(log.warnings.empty() && log.errors.empty())
+      << (log.warnings.empty() ? log.errors[0] : log.warnings[0]);
+  EXPECT_TRUE(CorruptCopies(dir_.path()).empty());
+}
+}  // namespace

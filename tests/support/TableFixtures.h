@@ -1,0 +1,31 @@
+// Small hand-made tables for tests: rows are built from a few fields, everything else empty.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct SituationRowSpec {
+  int id = 0;
+  int cat = 0, pack = 0, talk = 0;
+  int character = -1;  // -1: same as cat
+  int type = 0;
+  int clue = -1;
+  std::string leftTalk = "";  // leftChangeTalkId text
+  std::string rightTalk = "";
+  std::string leftCate = "", leftPack = "";
+  std::string rightCate = "", rightPack = "";
+  std::string leftFood = "", rightFood = "";
+  bool leftClue = false, rightClue = false;
+  bool leftFixed = false;
+  std::string question = "질문";
+};
+
+// A SituationTable document with one row per spec.
+std::string SituationTableXml(const std::vector<SituationRowSpec>& rows);
+// One <Situation> element.
+std::string SituationRowXml(const SituationRowSpec& row);
+
+// A CharacterInfoDatas document with ids first..last, plain islanders; ids in specialIds are special.
+std::string CharacterTableXml(int first, int last, const std::vector<int>& specialIds = {});
+// A ClueInfoDatas document with ids 0..count-1; ids in specialIds are special.
+std::string ClueTableXml(int count, const std::vector<int>& specialIds = {});
