@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -26,6 +25,7 @@
 #include "persistence/PlainPrefs.h"
 #include "persistence/ProfileStore.h"
 #include "persistence/SqliteKeyValueStore.h"
+#include "support/ChildProcess.h"
 
 extern char** environ;
 
@@ -505,60 +505,6 @@ void ExpectNothingWritten(KeyValueStore& store) {
   }
 }
 
-struct Child {
-  pid_t pid = -1;
-  int out = -1;  // read end of its stdout
-};
-
-Child SpawnWriter(const fs::path& db) {
-  int fds[2];
-  if (pipe2(fds, O_CLOEXEC) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-  const std::string program = STORE_CRASH_CHILD;
-  const std::string dbArg = db.string();
-  char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(dbArg.c_str()), nullptr};
-  Child child;
-  if (posix_spawn(&child.pid, program.c_str(), &actions, nullptr, argv, environ) != 0) {
-    child.pid = -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  close(fds[1]);
-  child.out = fds[0];
-  return child;
-}
-
-// Reads until the first newline or end of output; false on timeout (a hung child).
-bool ReadFirstLine(int fd, std::string& text) {
-  while (text.find('\n') == std::string::npos) {
-    pollfd waitFor{fd, POLLIN, 0};
-    if (poll(&waitFor, 1, 10000) <= 0) return false;
-    char buffer[256];
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n <= 0) return true;
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-void ReadToEnd(int fd, std::string& text) {
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) {
-    text.append(buffer, static_cast<std::size_t>(n));
-  }
-}
-
-// The batch numbers on complete lines.
-std::vector<int> PrintedBatches(const std::string& text) {
-  std::vector<int> printed;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-    printed.push_back(std::stoi(text.substr(start, end - start)));
-  }
-  return printed;
-}
-
 TEST_F(SqliteStoreTest, KilledWriterLeavesOnlyWholeDurableBatches) {
   constexpr unsigned kSeed = 20240611;
   constexpr int kRuns = 30;
@@ -571,7 +517,7 @@ TEST_F(SqliteStoreTest, KilledWriterLeavesOnlyWholeDurableBatches) {
 
   for (int run = 0; run < kRuns; ++run) {
     SCOPED_TRACE("run " + std::to_string(run) + ", stored batch " + std::to_string(stored));
-    Child child = SpawnWriter(db);
+    ChildProcess child = SpawnChild(STORE_CRASH_CHILD, {db.string()});
     ASSERT_GT(child.pid, 0) << "cannot start " << STORE_CRASH_CHILD;
     std::string output;
     // Odd runs wait for a finished batch first, so kills land amid the writing as well as
@@ -589,7 +535,7 @@ TEST_F(SqliteStoreTest, KilledWriterLeavesOnlyWholeDurableBatches) {
         << "the child ended by itself, status " << status << ", output: " << output;
 
     // The child carries on from the stored batch, one number per finished batch.
-    const std::vector<int> printed = PrintedBatches(output);
+    const std::vector<int> printed = PrintedNumbers(output);
     for (std::size_t i = 0; i < printed.size(); ++i) {
       ASSERT_EQ(printed[i], stored + 1 + static_cast<int>(i)) << "output: " << output;
     }
