@@ -87,7 +87,8 @@ SimReport RunSimulation(const ParseDataManager& tables, const SimOptions& option
     rebirths += table.log().rebirthOffers;
     if (playerData.endingType == TYPE_ENDING_NORMAL) ++report.normalEndings;
     if (playerData.endingType == TYPE_ENDING_REAL) ++report.realEndings;
-    if (playerData.rankingNum == 1) {
+    // Victories and real endings both count as wins in the profile.
+    if (playerData.rankingNum == 1 || playerData.endingType == TYPE_ENDING_REAL) {
       ++wins;
     } else if (playerData.endingType == TYPE_ENDING_NONE) {
       ++report.deathsByCause[static_cast<std::size_t>(playerData.gameOverType)];
