@@ -9,7 +9,7 @@
 class CommandLine {
  public:
   struct Option {
-    std::string name;  // without the dashes
+    std::string name;       // without the dashes
     std::string valueName;  // empty for a switch
     std::string help;
   };

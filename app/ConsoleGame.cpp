@@ -18,7 +18,8 @@
 
 namespace {
 const char* kGaugeNames[4] = {"음식", "멘탈", "사교", "건강"};
-const char* kDeathTexts[4] = {"음식낮아서 사망", "멘탈낮아서 사망", "사교낮아서 사망", "건강낮아서 사망"};
+const char* kDeathTexts[4] = {"음식낮아서 사망", "멘탈낮아서 사망", "사교낮아서 사망",
+                              "건강낮아서 사망"};
 
 void PrintStatus(RunSession& session, const PlayerDataManager& p) {
   std::printf("\n── %d일째 · 생존자 %d/%d ──", p.dayCnt, session.characterMng.survivalCnt,

@@ -30,9 +30,11 @@ int main(int argc, char** argv) {
       {"headless", "", "no keyboard: the bot plays one run"},
       {"help", "", "show this help"},
   });
-  const std::string summary = "마지막 생존자 (Last Islander): survive the island, one card at a time.";
+  const std::string summary =
+      "마지막 생존자 (Last Islander): survive the island, one card at a time.";
   if (!cli.Parse(argc, argv)) {
-    std::fprintf(stderr, "last-islander: %s\n\n%s", cli.error().c_str(), cli.Help("last-islander", summary).c_str());
+    std::fprintf(stderr, "last-islander: %s\n\n%s", cli.error().c_str(),
+                 cli.Help("last-islander", summary).c_str());
     return 2;
   }
   if (cli.Has("help")) {
@@ -48,7 +50,8 @@ int main(int argc, char** argv) {
 
   ConsoleGameOptions options;
   options.seed = static_cast<uint64_t>(seed);
-  options.dataDir = cli.Get("data-dir") ? std::filesystem::path(*cli.Get("data-dir")) : DefaultDataDir();
+  options.dataDir =
+      cli.Get("data-dir") ? std::filesystem::path(*cli.Get("data-dir")) : DefaultDataDir();
   options.bot = cli.Has("headless") || !isatty(STDIN_FILENO);
   try {
     return RunConsoleGame(options);

@@ -5,8 +5,8 @@
 //   one answer      (the turn step with its save, in-memory store), and whole simulated runs.
 // Ends with one summary line per figure: "name: value unit".
 #include <benchmark/benchmark.h>
-#include <pugixml.hpp>
 #include <sqlite3.h>
+#include <pugixml.hpp>
 
 #include <chrono>
 #include <cstdio>
@@ -74,9 +74,10 @@ BENCHMARK(BM_BareParse)->Unit(benchmark::kMicrosecond);
 void BM_TableLoad(benchmark::State& state) {
   const TableTexts& t = Texts();
   for (auto _ : state) {
-    ParseDataManager tables(std::make_unique<SituationDataParser>("test.xml", t.situations),
-                            std::make_unique<CharacterInfoDataParser>("characters.xml", t.characters),
-                            std::make_unique<ClueInfoDataParser>("clues.xml", t.clues));
+    ParseDataManager tables(
+        std::make_unique<SituationDataParser>("test.xml", t.situations),
+        std::make_unique<CharacterInfoDataParser>("characters.xml", t.characters),
+        std::make_unique<ClueInfoDataParser>("clues.xml", t.clues));
     benchmark::DoNotOptimize(tables.situationDataParser.get());
   }
 }
@@ -111,7 +112,8 @@ fs::path BenchDir() {
 
 // A mid-run state: three deaths, a few days in.
 struct SaveFixture {
-  explicit SaveFixture(KeyValueStore& store) : userData(store, &Tables()), saveMng(store, userData, playerData) {
+  explicit SaveFixture(KeyValueStore& store)
+      : userData(store, &Tables()), saveMng(store, userData, playerData) {
     playerData.dayCnt = 9;
     playerData.nextDieDay = 12;
     cast = std::make_unique<CharacterManager>(userData, random);
@@ -151,9 +153,11 @@ struct BareDb {
   explicit BareDb(const fs::path& path) {
     fs::create_directories(path.parent_path());
     sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
+                 nullptr);
+    sqlite3_exec(
+        db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+        nullptr, nullptr, nullptr);
     sqlite3_prepare_v2(db,
                        "INSERT INTO kv(key, value) VALUES(?1, ?2) "
                        "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
@@ -239,7 +243,8 @@ void BM_SimulatedRuns(benchmark::State& state) {
     answers += report.totalAnswers;
     ++options.seed;
   }
-  state.counters["answers_per_sec"] = benchmark::Counter(static_cast<double>(answers), benchmark::Counter::kIsRate);
+  state.counters["answers_per_sec"] =
+      benchmark::Counter(static_cast<double>(answers), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_SimulatedRuns)->Unit(benchmark::kMillisecond);
 
@@ -250,7 +255,8 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     for (const Run& run : runs) {
       const double seconds = run.GetAdjustedRealTime() * UnitSeconds(run.time_unit);
       timeSec[run.benchmark_name()] = seconds;
-      for (const auto& [name, counter] : run.counters) counters[run.benchmark_name() + "/" + name] = counter.value;
+      for (const auto& [name, counter] : run.counters)
+        counters[run.benchmark_name() + "/" + name] = counter.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -284,6 +290,7 @@ int main(int argc, char** argv) {
   std::printf("save_vs_bare_txn: %.2f x\n", ratio("BM_Save", "BM_BareTransaction"));
   std::printf("autocommit_vs_save: %.1f x\n", ratio("BM_AutocommitPerKey", "BM_Save"));
   std::printf("answer_us: %.2f us\n", t.count("BM_Answer") ? t["BM_Answer"] * 1e6 : 0.0);
-  std::printf("sim_answers_per_sec: %.0f answers/s\n", reporter.counters["BM_SimulatedRuns/answers_per_sec"]);
+  std::printf("sim_answers_per_sec: %.0f answers/s\n",
+              reporter.counters["BM_SimulatedRuns/answers_per_sec"]);
   return 0;
 }

@@ -16,5 +16,7 @@ std::string GetMagicCardQuestionStr(eMagicItemCardType type);
 std::string GetDieCardQuestionStr(UniformRandom& random);
 // Label of a magic item card's left answer (use the item) and right answer (pass).
 std::string GetMagicCardUseStr(eMagicItemCardType type);
-inline std::string GetMagicCardPassStr() { return "패스"; }
+inline std::string GetMagicCardPassStr() {
+  return "패스";
+}
 }  // namespace CardStatic

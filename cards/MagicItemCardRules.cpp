@@ -6,9 +6,7 @@
 namespace MagicItemCardRules {
 void RunMagic(eMagicItemCardType type, StateManager& stateMng, PlayerDataManager& playerData) {
   switch (type) {
-    case TYPE_MAGICITEMCARD_GOLDMAGNIFYINGGLASS:
-      playerData.SumGoldMagnifyingGlassCnt(10);
-      break;
+    case TYPE_MAGICITEMCARD_GOLDMAGNIFYINGGLASS: playerData.SumGoldMagnifyingGlassCnt(10); break;
     case TYPE_MAGICITEMCARD_REBIRTH:
       for (eStateType state : kStateOrder)
         if (stateMng.GetStateNum(state) <= 24) stateMng.FixedStateNum(state, 25, true);

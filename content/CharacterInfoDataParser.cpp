@@ -12,15 +12,33 @@ using namespace XmlTableReader;
 
 namespace {
 enum Field : std::size_t {
-  F_ID, F_TYPE, F_GENDER, F_NAME, F_INTRODUCE, F_CLOSING, F_SPECIAL, F_KEYCOST,
-  F_SHOES, F_EYE, F_EYEBROW, F_HAIR, F_MOUSE, F_BOTCLOTHES, F_TOPCLOTHES, F_COAT, F_WHOLEBODY,
-  F_SKIN, F_HAIRCOLOR, F_COUNT
+  F_ID,
+  F_TYPE,
+  F_GENDER,
+  F_NAME,
+  F_INTRODUCE,
+  F_CLOSING,
+  F_SPECIAL,
+  F_KEYCOST,
+  F_SHOES,
+  F_EYE,
+  F_EYEBROW,
+  F_HAIR,
+  F_MOUSE,
+  F_BOTCLOTHES,
+  F_TOPCLOTHES,
+  F_COAT,
+  F_WHOLEBODY,
+  F_SKIN,
+  F_HAIRCOLOR,
+  F_COUNT
 };
 
 constexpr std::array<std::string_view, F_COUNT> kFields = {
-    "id", "type", "genderType", "name", "introduce", "closingTalk", "isspecial", "keycost",
-    "shoes", "eye", "eyebrow", "hair", "mouse", "botclothes", "topclothes", "coat",
-    "wholebodyclothes", "skincolorRGB", "haircolorRGB"};
+    "id",          "type",       "genderType", "name", "introduce",        "closingTalk",
+    "isspecial",   "keycost",    "shoes",      "eye",  "eyebrow",          "hair",
+    "mouse",       "botclothes", "topclothes", "coat", "wholebodyclothes", "skincolorRGB",
+    "haircolorRGB"};
 
 constexpr const char* kRowPath = "CharacterInfoDatas/CharacterInfo";
 constexpr const char* kTableName = "CharacterInfo/CharacterInfoDatas";
@@ -28,15 +46,12 @@ constexpr const char* kEditName = "Edit/EditCharaterInfos";
 
 std::string ColorText(const Color& color) {
   const Color c = Statics::TransIntRGB(color);
-  return std::to_string(static_cast<int>(c.r)) + "," + std::to_string(static_cast<int>(c.g)) +
-         "," + std::to_string(static_cast<int>(c.b));
+  return std::to_string(static_cast<int>(c.r)) + "," + std::to_string(static_cast<int>(c.g)) + "," +
+         std::to_string(static_cast<int>(c.b));
 }
 
 void SetText(pugi::xml_node node, std::string_view name, const std::string& value) {
-  const std::string key(name);
-  pugi::xml_node child = node.child(key.c_str());
-  if (!child) child = node.append_child(key.c_str());
-  child.text().set(value.c_str());
+  SetChildText(node, name, value);
 }
 }  // namespace
 
@@ -45,7 +60,8 @@ CharacterInfoDataParser::CharacterInfoDataParser() {
   LoadtXMLData();
 }
 
-CharacterInfoDataParser::CharacterInfoDataParser(const std::string& fileLabel, const std::string& text)
+CharacterInfoDataParser::CharacterInfoDataParser(const std::string& fileLabel,
+                                                 const std::string& text)
     : fileLabel_(fileLabel) {
   InitData();
   XMLDoc = Parse(fileLabel, text);
@@ -57,7 +73,8 @@ void CharacterInfoDataParser::LoadtXMLData() {
   SetCharacterInfoData();
 }
 
-std::unique_ptr<pugi::xml_document> CharacterInfoDataParser::GetXMLDocument(const std::string& fileName) {
+std::unique_ptr<pugi::xml_document> CharacterInfoDataParser::GetXMLDocument(
+    const std::string& fileName) {
   return LoadResource(fileName);
 }
 
@@ -73,7 +90,8 @@ void CharacterInfoDataParser::SetCharacterInfoData() {
   }
 }
 
-CharacterInformation CharacterInfoDataParser::XmlNodeDataToCharacterInfo(pugi::xml_node node) const {
+CharacterInformation CharacterInfoDataParser::XmlNodeDataToCharacterInfo(
+    pugi::xml_node node) const {
   return ReadRow(node, fileLabel_, 0);
 }
 
@@ -104,7 +122,8 @@ bool CharacterInfoDataParser::TryParseColor(std::string_view text, Color& out) {
   return true;
 }
 
-CharacterInformation CharacterInfoDataParser::ReadRow(pugi::xml_node node, const std::string& fileLabel,
+CharacterInformation CharacterInfoDataParser::ReadRow(pugi::xml_node node,
+                                                      const std::string& fileLabel,
                                                       int index) const {
   RowContext row{fileLabel, "CharacterInfo", index};
   const RowFields<F_COUNT> f(kFields, node);
@@ -125,9 +144,11 @@ CharacterInformation CharacterInfoDataParser::ReadRow(pugi::xml_node node, const
     info.partInfoDic[part] = ReadInt(row, kFields[i], f[i]);
   }
   if (!TryParseColor(f[F_SKIN], info.skinColor))
-    Fail(row, kFields[F_SKIN], "\"" + std::string(f[F_SKIN]) + "\" is not a colour (R,G,B or nine digits)");
+    Fail(row, kFields[F_SKIN],
+         "\"" + std::string(f[F_SKIN]) + "\" is not a colour (R,G,B or nine digits)");
   if (!TryParseColor(f[F_HAIRCOLOR], info.hairColor))
-    Fail(row, kFields[F_HAIRCOLOR], "\"" + std::string(f[F_HAIRCOLOR]) + "\" is not a colour (R,G,B or nine digits)");
+    Fail(row, kFields[F_HAIRCOLOR],
+         "\"" + std::string(f[F_HAIRCOLOR]) + "\" is not a colour (R,G,B or nine digits)");
   return info;
 }
 
@@ -144,18 +165,16 @@ std::vector<int> CharacterInfoDataParser::GetSpecialCharacterIdList() const {
   return ids;
 }
 
-void CharacterInfoDataParser::EditAwake() { editSaveDoc = GetXMLDocument(kEditName); }
+void CharacterInfoDataParser::EditAwake() {
+  editSaveDoc = GetXMLDocument(kEditName);
+}
 
 CharacterInformation CharacterInfoDataParser::LoadEditData(int id) const {
   if (!editSaveDoc) return CharacterInformation();
   int index = 0;
-  for (const pugi::xpath_node& selected : editSaveDoc->select_nodes(kRowPath)) {
-    int rowId = 0;
-    if (TryParseInt(selected.node().child("id").text().get(), rowId) && rowId == id)
-      return ReadRow(selected.node(), "XML/" + std::string(kEditName) + ".xml", index);
-    ++index;
-  }
-  return CharacterInformation();
+  const pugi::xml_node row = FindRowById(*editSaveDoc, kRowPath, id, &index);
+  if (!row) return CharacterInformation();
+  return ReadRow(row, "XML/" + std::string(kEditName) + ".xml", index);
 }
 
 bool CharacterInfoDataParser::SaveEditData(const CharacterInformation& info, int id) {
@@ -163,20 +182,8 @@ bool CharacterInfoDataParser::SaveEditData(const CharacterInformation& info, int
     Log::Error("SaveEditData: the editable character table is not loaded (EditAwake first)");
     return false;
   }
-  pugi::xml_node target;
-  for (const pugi::xpath_node& selected : editSaveDoc->select_nodes(kRowPath)) {
-    int rowId = 0;
-    if (TryParseInt(selected.node().child("id").text().get(), rowId) && rowId == id) {
-      target = selected.node();
-      break;
-    }
-  }
-  if (!target) {
-    pugi::xml_node table = editSaveDoc->child("CharacterInfoDatas");
-    if (!table) table = editSaveDoc->append_child("CharacterInfoDatas");
-    target = table.append_child("CharacterInfo");
-    for (std::string_view name : kFields) target.append_child(std::string(name).c_str());
-  }
+  const pugi::xml_node target =
+      FindOrAppendRow(*editSaveDoc, kRowPath, "CharacterInfoDatas", "CharacterInfo", kFields, id);
   SetText(target, kFields[F_ID], std::to_string(id));
   SetText(target, kFields[F_TYPE], std::to_string(info.type));
   SetText(target, kFields[F_GENDER], std::to_string(info.genderType));
@@ -191,11 +198,5 @@ bool CharacterInfoDataParser::SaveEditData(const CharacterInformation& info, int
   }
   SetText(target, kFields[F_SKIN], ColorText(info.skinColor));
   SetText(target, kFields[F_HAIRCOLOR], ColorText(info.hairColor));
-  std::error_code ec;
-  std::filesystem::create_directories(editSavePath.parent_path(), ec);
-  if (!editSaveDoc->save_file(editSavePath.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) {
-    Log::Error("cannot write " + editSavePath.string());
-    return false;
-  }
-  return true;
+  return SaveDocument(*editSaveDoc, editSavePath);
 }

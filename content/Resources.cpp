@@ -46,7 +46,9 @@ const fs::path& Root() {
   return *RootSlot();
 }
 
-void SetRoot(fs::path root) { RootSlot() = std::move(root); }
+void SetRoot(fs::path root) {
+  RootSlot() = std::move(root);
+}
 
 fs::path TextPath(std::string_view name) {
   return Root() / (std::string(name) + ".xml");
@@ -55,7 +57,8 @@ fs::path TextPath(std::string_view name) {
 std::string LoadText(std::string_view name) {
   const fs::path path = TextPath(name);
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw ContentError(path.string() + ": cannot open the resource \"" + std::string(name) + "\"");
+  if (!in)
+    throw ContentError(path.string() + ": cannot open the resource \"" + std::string(name) + "\"");
   std::ostringstream text;
   text << in.rdbuf();
   if (in.bad()) throw ContentError(path.string() + ": read error");

@@ -13,25 +13,68 @@ using namespace XmlTableReader;
 
 namespace {
 enum Field : std::size_t {
-  F_ID, F_TYPE, F_CATEGORY, F_PACK, F_TALK, F_BACKGROUND, F_CHARACTER, F_CLUE,
-  F_QUESTION, F_LEFT_ANSWER, F_RIGHT_ANSWER,
-  F_LEFT_FIXED, F_RIGHT_FIXED, F_LEFT_CLUE, F_RIGHT_CLUE,
-  F_LEFT_FOOD, F_LEFT_MENTAL, F_LEFT_TALK, F_LEFT_HEALTH,
-  F_RIGHT_FOOD, F_RIGHT_MENTAL, F_RIGHT_TALK, F_RIGHT_HEALTH,
-  F_LEFT_CATE, F_LEFT_PACK, F_LEFT_TALKID, F_RIGHT_CATE, F_RIGHT_PACK, F_RIGHT_TALKID,
+  F_ID,
+  F_TYPE,
+  F_CATEGORY,
+  F_PACK,
+  F_TALK,
+  F_BACKGROUND,
+  F_CHARACTER,
+  F_CLUE,
+  F_QUESTION,
+  F_LEFT_ANSWER,
+  F_RIGHT_ANSWER,
+  F_LEFT_FIXED,
+  F_RIGHT_FIXED,
+  F_LEFT_CLUE,
+  F_RIGHT_CLUE,
+  F_LEFT_FOOD,
+  F_LEFT_MENTAL,
+  F_LEFT_TALK,
+  F_LEFT_HEALTH,
+  F_RIGHT_FOOD,
+  F_RIGHT_MENTAL,
+  F_RIGHT_TALK,
+  F_RIGHT_HEALTH,
+  F_LEFT_CATE,
+  F_LEFT_PACK,
+  F_LEFT_TALKID,
+  F_RIGHT_CATE,
+  F_RIGHT_PACK,
+  F_RIGHT_TALKID,
   F_COUNT
 };
 
 // The elements of a row, in the order the editor writes them.
-constexpr std::array<std::string_view, F_COUNT> kFields = {
-    "id", "type", "categoryId", "packId", "talkId", "backgroundId", "characterId", "getClueId",
-    "questionStr", "leftAnswerStr", "rightAnswerStr",
-    "isLeftStateFixedValue", "isRightStateFixedValue", "isLeftGetClue", "isRightGetClue",
-    "leftChangeStateFood", "leftChangeStateMental", "leftChangeStateTalk", "leftChangeStateHealth",
-    "rightChangeStateFood", "rightChangeStateMental", "rightChangeStateTalk",
-    "rightChangeStateHealth",
-    "leftChangeCategoryId", "leftChangePackId", "leftChangeTalkId",
-    "rightChangeCategoryId", "rightChangePackId", "rightChangeTalkId"};
+constexpr std::array<std::string_view, F_COUNT> kFields = {"id",
+                                                           "type",
+                                                           "categoryId",
+                                                           "packId",
+                                                           "talkId",
+                                                           "backgroundId",
+                                                           "characterId",
+                                                           "getClueId",
+                                                           "questionStr",
+                                                           "leftAnswerStr",
+                                                           "rightAnswerStr",
+                                                           "isLeftStateFixedValue",
+                                                           "isRightStateFixedValue",
+                                                           "isLeftGetClue",
+                                                           "isRightGetClue",
+                                                           "leftChangeStateFood",
+                                                           "leftChangeStateMental",
+                                                           "leftChangeStateTalk",
+                                                           "leftChangeStateHealth",
+                                                           "rightChangeStateFood",
+                                                           "rightChangeStateMental",
+                                                           "rightChangeStateTalk",
+                                                           "rightChangeStateHealth",
+                                                           "leftChangeCategoryId",
+                                                           "leftChangePackId",
+                                                           "leftChangeTalkId",
+                                                           "rightChangeCategoryId",
+                                                           "rightChangePackId",
+                                                           "rightChangeTalkId"};
 
 constexpr const char* kRowPath = "SituationTable/Situation";
 constexpr const char* kEditName = "Edit/EditSituationInfos";
@@ -54,9 +97,10 @@ int ReadTalkIdList(const RowContext& row, std::string_view element, std::string_
   std::size_t start = 0;
   while (true) {
     const std::size_t comma = text.find(',', start);
-    const std::string_view piece =
-        text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
-    if (Trim(piece).empty()) Fail(row, element, "empty entry in the talk list \"" + std::string(text) + "\"");
+    const std::string_view piece = text.substr(
+        start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    if (Trim(piece).empty())
+      Fail(row, element, "empty entry in the talk list \"" + std::string(text) + "\"");
     list.push_back(ReadInt(row, element, piece));
     if (comma == std::string_view::npos) break;
     start = comma + 1;
@@ -64,13 +108,8 @@ int ReadTalkIdList(const RowContext& row, std::string_view element, std::string_
   return 0;
 }
 
-pugi::xml_node ChildOrAppend(pugi::xml_node node, const char* name) {
-  pugi::xml_node child = node.child(name);
-  return child ? child : node.append_child(name);
-}
-
 void SetText(pugi::xml_node node, std::string_view name, const std::string& value) {
-  ChildOrAppend(node, std::string(name).c_str()).text().set(value.c_str());
+  SetChildText(node, name, value);
 }
 void SetText(pugi::xml_node node, std::string_view name, int value) {
   SetText(node, name, std::to_string(value));
@@ -103,11 +142,13 @@ void SituationDataParser::InitData() {
 }
 
 void SituationDataParser::LoadXMLDatas() {
-  const std::string name = "Situation/" + TypeStringUtill::GetSituationDataTypeStr(TYPE_SITUATIONDATA_TEST);
+  const std::string name =
+      "Situation/" + TypeStringUtill::GetSituationDataTypeStr(TYPE_SITUATIONDATA_TEST);
   LoadTable(TYPE_SITUATIONDATA_TEST, "XML/" + name + ".xml", GetXMLDocument(name));
 }
 
-std::unique_ptr<pugi::xml_document> SituationDataParser::GetXMLDocument(const std::string& fileName) {
+std::unique_ptr<pugi::xml_document> SituationDataParser::GetXMLDocument(
+    const std::string& fileName) {
   return LoadResource(fileName);
 }
 
@@ -131,10 +172,12 @@ void SituationDataParser::SetSituationDic(eSituationTableType dataType, const ch
     if (!dic.Insert(row.id, std::move(info))) Fail(row, "id", "duplicate id");
     auto [at, fresh] = index.byLocation.emplace(record->situationLocation, record);
     if (!fresh)
-      Fail(row, "", "location " + record->situationLocation.ToString() +
-                        " is already held by the row with id " + std::to_string(at->second->id));
+      Fail(row, "",
+           "location " + record->situationLocation.ToString() +
+               " is already held by the row with id " + std::to_string(at->second->id));
     const SituationLocation& loc = record->situationLocation;
-    auto [last, first] = index.lastTalkByPack.emplace(PackKey(loc.categoryId, loc.packId), loc.talkId);
+    auto [last, first] =
+        index.lastTalkByPack.emplace(PackKey(loc.categoryId, loc.packId), loc.talkId);
     if (!first && loc.talkId > last->second) last->second = loc.talkId;
     ++rowIndex;
   }
@@ -142,7 +185,8 @@ void SituationDataParser::SetSituationDic(eSituationTableType dataType, const ch
   indexes_[dataType] = std::move(index);
 }
 
-SituationInformation SituationDataParser::XmlNodeDataToSituationInformation(pugi::xml_node node) const {
+SituationInformation SituationDataParser::XmlNodeDataToSituationInformation(
+    pugi::xml_node node) const {
   return ReadRow(node, "XML table", 0);
 }
 
@@ -177,10 +221,12 @@ SituationInformation SituationDataParser::ReadRow(pugi::xml_node node, const std
   info.leftChangeStateDic.Clear();
   info.rightChangeStateDic.Clear();
   for (std::size_t i = 0; i < 4; ++i) {
-    info.leftChangeStateDic[kStateOrder[i]] = ReadIntOr(row, kFields[F_LEFT_FOOD + i], f[F_LEFT_FOOD + i], 0);
+    info.leftChangeStateDic[kStateOrder[i]] =
+        ReadIntOr(row, kFields[F_LEFT_FOOD + i], f[F_LEFT_FOOD + i], 0);
   }
   for (std::size_t i = 0; i < 4; ++i) {
-    info.rightChangeStateDic[kStateOrder[i]] = ReadIntOr(row, kFields[F_RIGHT_FOOD + i], f[F_RIGHT_FOOD + i], 0);
+    info.rightChangeStateDic[kStateOrder[i]] =
+        ReadIntOr(row, kFields[F_RIGHT_FOOD + i], f[F_RIGHT_FOOD + i], 0);
   }
 
   info.leftChangeLocation.categoryId = ReadIntOr(row, kFields[F_LEFT_CATE], f[F_LEFT_CATE], -1);
@@ -206,7 +252,8 @@ void SituationDataParser::SetCharacterTalkDic(eSituationTableType dataType) {
   std::array<std::vector<SituationLocation>, kIndexedIds> byCharacter;
   for (const auto& row : it->second) {
     const int who = row.record->chanracterId;
-    if (who >= 0 && who < kIndexedIds) byCharacter[static_cast<std::size_t>(who)].push_back(row.record->situationLocation);
+    if (who >= 0 && who < kIndexedIds)
+      byCharacter[static_cast<std::size_t>(who)].push_back(row.record->situationLocation);
   }
   for (int id = 0; id < kIndexedIds; ++id) {
     auto& locations = byCharacter[static_cast<std::size_t>(id)];
@@ -234,7 +281,8 @@ void SituationDataParser::SetSituationDataTypeDic() {
       divideData.situTypeByLocationDic[row.record->situationLocation] = row.record->type;
 }
 
-const SituationDataParser::TableIndex& SituationDataParser::IndexOf(eSituationTableType type) const {
+const SituationDataParser::TableIndex& SituationDataParser::IndexOf(
+    eSituationTableType type) const {
   auto it = indexes_.find(type);
   if (it == indexes_.end())
     throw ContentError("situation table \"" + TypeStringUtill::GetSituationDataTypeStr(type) +
@@ -259,18 +307,21 @@ const SituationInformation& SituationDataParser::GetSituationInformation(
   return *it->second;
 }
 
-int SituationDataParser::GetGetClueIdNum(eSituationTableType type, const SituationLocation& loc) const {
+int SituationDataParser::GetGetClueIdNum(eSituationTableType type,
+                                         const SituationLocation& loc) const {
   return GetSituationInformation(type, loc).getClueId;
 }
 
-eSituationType SituationDataParser::GetSituationTypeByLocation(const SituationLocation& location) const {
+eSituationType SituationDataParser::GetSituationTypeByLocation(
+    const SituationLocation& location) const {
   auto it = divideData.situTypeByLocationDic.find(location);
   if (it == divideData.situTypeByLocationDic.end())
     throw ContentError("no situation at " + location.ToString() + " in any loaded table");
   return it->second;
 }
 
-const SituationInfoDic& SituationDataParser::GetSiuationInfoDic(eSituationTableType dataType) const {
+const SituationInfoDic& SituationDataParser::GetSiuationInfoDic(
+    eSituationTableType dataType) const {
   auto it = situationInfoDics.find(dataType);
   if (it == situationInfoDics.end())
     throw ContentError("situation table \"" + TypeStringUtill::GetSituationDataTypeStr(dataType) +
@@ -289,7 +340,8 @@ const std::vector<SituationLocation>& SituationDataParser::GetCharacterTalkStart
   return it == divideData.characterTalkStartLocationListDic.end() ? kNone : it->second;
 }
 
-const std::vector<SituationLocation>& SituationDataParser::GetCharacterTalkList(int characterId) const {
+const std::vector<SituationLocation>& SituationDataParser::GetCharacterTalkList(
+    int characterId) const {
   static const std::vector<SituationLocation> kNone;
   auto it = divideData.characterTalkLocationListDic.find(characterId);
   return it == divideData.characterTalkLocationListDic.end() ? kNone : it->second;
@@ -302,19 +354,16 @@ int SituationDataParser::GetEndLocationCnt(eSituationTableType type,
   return it == index.lastTalkByPack.end() ? 0 : it->second;
 }
 
-void SituationDataParser::EditAwake() { editSaveDoc = GetXMLDocument(kEditName); }
+void SituationDataParser::EditAwake() {
+  editSaveDoc = GetXMLDocument(kEditName);
+}
 
 SituationInformation SituationDataParser::LoadEditData(int id) const {
-  SituationInformation info;
-  if (!editSaveDoc) return info;
+  if (!editSaveDoc) return SituationInformation();
   int index = 0;
-  for (const pugi::xpath_node& selected : editSaveDoc->select_nodes(kRowPath)) {
-    int rowId = 0;
-    if (TryParseInt(selected.node().child("id").text().get(), rowId) && rowId == id)
-      return ReadRow(selected.node(), "XML/" + std::string(kEditName) + ".xml", index);
-    ++index;
-  }
-  return info;
+  const pugi::xml_node row = FindRowById(*editSaveDoc, kRowPath, id, &index);
+  if (!row) return SituationInformation();
+  return ReadRow(row, "XML/" + std::string(kEditName) + ".xml", index);
 }
 
 bool SituationDataParser::SaveEditData(const SituationInformation& info) {
@@ -322,28 +371,10 @@ bool SituationDataParser::SaveEditData(const SituationInformation& info) {
     Log::Error("SaveEditData: the editable situation table is not loaded (EditAwake first)");
     return false;
   }
-  pugi::xml_node target;
-  for (const pugi::xpath_node& selected : editSaveDoc->select_nodes(kRowPath)) {
-    int rowId = 0;
-    if (TryParseInt(selected.node().child("id").text().get(), rowId) && rowId == info.id) {
-      target = selected.node();
-      break;
-    }
-  }
-  if (!target) {
-    pugi::xml_node table = editSaveDoc->child("SituationTable");
-    if (!table) table = editSaveDoc->append_child("SituationTable");
-    target = table.append_child("Situation");
-    for (std::string_view name : kFields) target.append_child(std::string(name).c_str());
-  }
-  XmlNodeDataChange(target, info);
-  std::error_code ec;
-  std::filesystem::create_directories(editSavePath.parent_path(), ec);
-  if (!editSaveDoc->save_file(editSavePath.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) {
-    Log::Error("cannot write " + editSavePath.string());
-    return false;
-  }
-  return true;
+  XmlNodeDataChange(
+      FindOrAppendRow(*editSaveDoc, kRowPath, "SituationTable", "Situation", kFields, info.id),
+      info);
+  return SaveDocument(*editSaveDoc, editSavePath);
 }
 
 void SituationDataParser::XmlNodeDataChange(pugi::xml_node node, const SituationInformation& info) {

@@ -63,8 +63,7 @@ class SituationDataParser {
 
   void LoadTable(eSituationTableType type, const std::string& fileLabel,
                  std::unique_ptr<pugi::xml_document> doc);
-  SituationInformation ReadRow(pugi::xml_node node, const std::string& fileLabel,
-                               int index) const;
+  SituationInformation ReadRow(pugi::xml_node node, const std::string& fileLabel, int index) const;
   const TableIndex& IndexOf(eSituationTableType type) const;
 
   std::map<eSituationTableType, std::unique_ptr<pugi::xml_document>> XMLDocumentDic;

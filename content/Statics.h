@@ -10,5 +10,7 @@ Color TransFloatRGB(float r, float g, float b, float a);
 Color TransFloatRGBA(float r, float g, float b, float a, float alpha);
 // (r, g, b) * 255, each cut toward zero, alpha 1.
 Color TransIntRGB(float r, float g, float b, float a);
-inline Color TransIntRGB(const Color& c) { return TransIntRGB(c.r, c.g, c.b, c.a); }
+inline Color TransIntRGB(const Color& c) {
+  return TransIntRGB(c.r, c.g, c.b, c.a);
+}
 }  // namespace Statics

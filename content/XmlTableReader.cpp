@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "common/Log.h"
 #include "content/ContentError.h"
 #include "content/Resources.h"
 
@@ -15,8 +16,8 @@ std::unique_ptr<pugi::xml_document> Parse(const std::string& fileLabel, const st
     int line = 1;
     for (std::size_t i = 0; i < offset && i < text.size(); ++i)
       if (text[i] == '\n') ++line;
-    throw ContentError(fileLabel + ":" + std::to_string(line) + ": malformed XML: " +
-                       result.description());
+    throw ContentError(fileLabel + ":" + std::to_string(line) +
+                       ": malformed XML: " + result.description());
   }
   return doc;
 }
@@ -76,6 +77,36 @@ int ReadIntOr(const RowContext& row, std::string_view element, std::string_view 
               int emptyValue) {
   if (Trim(text).empty()) return emptyValue;
   return ReadInt(row, element, text);
+}
+
+pugi::xml_node FindRowById(const pugi::xml_document& doc, const char* rowPath, int id, int* index) {
+  int position = 0;
+  for (const pugi::xpath_node& selected : doc.select_nodes(rowPath)) {
+    int rowId = 0;
+    if (TryParseInt(selected.node().child("id").text().get(), rowId) && rowId == id) {
+      if (index) *index = position;
+      return selected.node();
+    }
+    ++position;
+  }
+  return {};
+}
+
+void SetChildText(pugi::xml_node node, std::string_view name, const std::string& value) {
+  const std::string key(name);
+  pugi::xml_node child = node.child(key.c_str());
+  if (!child) child = node.append_child(key.c_str());
+  child.text().set(value.c_str());
+}
+
+bool SaveDocument(const pugi::xml_document& doc, const std::filesystem::path& path) {
+  std::error_code ec;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  if (!doc.save_file(path.c_str(), "  ", pugi::format_default, pugi::encoding_utf8)) {
+    Log::Error("cannot write " + path.string());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace XmlTableReader

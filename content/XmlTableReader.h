@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,7 +22,7 @@ std::unique_ptr<pugi::xml_document> LoadResource(const std::string& fileName);
 struct RowContext {
   std::string_view file;
   std::string_view rowElement;
-  int index = 0;      // 0-based position among the table's rows
+  int index = 0;  // 0-based position among the table's rows
   bool hasId = false;
   int id = 0;
   std::string Describe() const;
@@ -37,7 +38,30 @@ int ReadInt(const RowContext& row, std::string_view element, std::string_view te
 int ReadIntOr(const RowContext& row, std::string_view element, std::string_view text,
               int emptyValue);
 // A flag is true exactly when the text is "1".
-inline bool ReadFlag(std::string_view text) { return text == "1"; }
+inline bool ReadFlag(std::string_view text) {
+  return text == "1";
+}
+
+// Editable tables: the first row under rowPath whose <id> reads as id (index: its position).
+pugi::xml_node FindRowById(const pugi::xml_document& doc, const char* rowPath, int id,
+                           int* index = nullptr);
+// The row with that id, or a new row appended under rootName with every element, empty.
+template <std::size_t N>
+pugi::xml_node FindOrAppendRow(pugi::xml_document& doc, const char* rowPath, const char* rootName,
+                               const char* rowName, const std::array<std::string_view, N>& names,
+                               int id) {
+  pugi::xml_node row = FindRowById(doc, rowPath, id);
+  if (row) return row;
+  pugi::xml_node table = doc.child(rootName);
+  if (!table) table = doc.append_child(rootName);
+  row = table.append_child(rowName);
+  for (std::string_view name : names) row.append_child(std::string(name).c_str());
+  return row;
+}
+// Sets the text of the named child, appending the child when it is missing.
+void SetChildText(pugi::xml_node node, std::string_view name, const std::string& value);
+// Writes the document (UTF-8, indented), creating the folder; false with a log line on failure.
+bool SaveDocument(const pugi::xml_document& doc, const std::filesystem::path& path);
 
 // Collects the texts of a row's child elements by name in one pass over the children.
 // Element names are matched against `names`; the expected order is tried first.

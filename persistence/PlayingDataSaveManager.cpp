@@ -41,11 +41,14 @@ PlayingDataSaveManager::PlayingDataSaveManager(KeyValueStore& store, UserDataMan
 
 const std::string& PlayingDataSaveManager::DieListKey(std::size_t index) {
   while (dieListKeys_.size() <= index)
-    dieListKeys_.push_back("playingdata_characterdata_dielist_" + std::to_string(dieListKeys_.size()));
+    dieListKeys_.push_back("playingdata_characterdata_dielist_" +
+                           std::to_string(dieListKeys_.size()));
   return dieListKeys_[index];
 }
 
-void PlayingDataSaveManager::Init() { isPlaying = store_.GetInt(kIsPlayingKey) != 0; }
+void PlayingDataSaveManager::Init() {
+  isPlaying = store_.GetInt(kIsPlayingKey) != 0;
+}
 
 void PlayingDataSaveManager::ChangeIsPlaying(bool isPlaying_, bool isSave) {
   isPlaying = isPlaying_;

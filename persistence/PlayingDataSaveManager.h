@@ -20,7 +20,8 @@ class UserDataManager;
 
 class PlayingDataSaveManager {
  public:
-  PlayingDataSaveManager(KeyValueStore& store, UserDataManager& userData, PlayerDataManager& playerData);
+  PlayingDataSaveManager(KeyValueStore& store, UserDataManager& userData,
+                         PlayerDataManager& playerData);
 
   void Init();  // isPlaying := whether a run is saved
   void ChangeIsPlaying(bool isPlaying_, bool isSave);

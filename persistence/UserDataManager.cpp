@@ -24,7 +24,9 @@ std::string UserDataManager::CharacterUnlockKey(int id) {
 std::string UserDataManager::CharacterSpecialInfoKey(int id) {
   return "character_specialinfo" + std::to_string(id) + "_unlock";
 }
-std::string UserDataManager::ClueUnlockKey(int id) { return "clue_" + std::to_string(id) + "_unlock"; }
+std::string UserDataManager::ClueUnlockKey(int id) {
+  return "clue_" + std::to_string(id) + "_unlock";
+}
 std::string UserDataManager::ClueSpecialInfoKey(int id) {
   return "clue_specialinfo" + std::to_string(id) + "_unlock";
 }

@@ -52,7 +52,7 @@ class UserDataManager {
   KeyValueStore& store() { return store_; }
 
   // Profile keys.
-  static std::string CharacterUnlockKey(int id);      // character_<id>_unlock
+  static std::string CharacterUnlockKey(int id);       // character_<id>_unlock
   static std::string CharacterSpecialInfoKey(int id);  // character_specialinfo<id>_unlock
   static std::string ClueUnlockKey(int id);            // clue_<id>_unlock
   static std::string ClueSpecialInfoKey(int id);       // clue_specialinfo<id>_unlock

@@ -24,7 +24,9 @@ constexpr float kKeyChance = 30.0f;       // percent, per islander death
 constexpr int kDieDayInterval = 3;
 constexpr float kEndingPosterDelaySec = 0.25f;
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
 }  // namespace
 
 ProgressManager::ProgressManager(const Deps& deps, const RunPorts& ports)
@@ -132,11 +134,10 @@ void ProgressManager::NextProgress(eCardChoiceStateType choiceType, bool isPlayi
   }
 
   // The decision: the first rule that holds.
-  const bool getsClue =
-      answered->type == TYPE_SITUATION_CLUEROUTE && answered->getClueId != -1 &&
-      !d_.userData.clueUnlockDataDic[answered->getClueId] &&
-      ((choiceType == TYPE_CHOICESSTATE_LEFT && answered->isLeftGetClue) ||
-       (choiceType == TYPE_CHOICESSTATE_RIGHT && answered->isRightGetClue));
+  const bool getsClue = answered->type == TYPE_SITUATION_CLUEROUTE && answered->getClueId != -1 &&
+                        !d_.userData.clueUnlockDataDic[answered->getClueId] &&
+                        ((choiceType == TYPE_CHOICESSTATE_LEFT && answered->isLeftGetClue) ||
+                         (choiceType == TYPE_CHOICESSTATE_RIGHT && answered->isRightGetClue));
   if (getsClue) {
     SpawnClueItemCard(answered->getClueId);
     p.isDayUpCancle = true;
@@ -170,7 +171,8 @@ void ProgressManager::DayChange() {
   if (p.goldMagnifyingGlassCnt > 0) p.goldMagnifyingGlassCnt -= 1;
 }
 
-void ProgressManager::ChangeState(const SituationInformation& answered, eCardChoiceStateType choiceType) {
+void ProgressManager::ChangeState(const SituationInformation& answered,
+                                  eCardChoiceStateType choiceType) {
   if (choiceType == TYPE_CHOICESSTATE_NONE) return;
   const bool left = choiceType == TYPE_CHOICESSTATE_LEFT;
   const StateChangeMap& changes = left ? answered.leftChangeStateDic : answered.rightChangeStateDic;
@@ -256,9 +258,9 @@ void ProgressManager::GameOver() {
 
 void ProgressManager::GameClear() {
   FinishRun(true);
-  const long long unlocked = CommonConfig::BASIC_UNLOCKCHARACTER_NUM +
-                             static_cast<long long>(CommonConfig::WINCNT_UNLOCKCHARACTER_NUM) *
-                                 d_.userData.winCnt;
+  const long long unlocked =
+      CommonConfig::BASIC_UNLOCKCHARACTER_NUM +
+      static_cast<long long>(CommonConfig::WINCNT_UNLOCKCHARACTER_NUM) * d_.userData.winCnt;
   if (d_.userData.isShowNormalEnding || unlocked < CommonConfig::MAX_CHARACTER_CNT) {
     ports_.director->ChangeResultScene();
   } else {

@@ -8,7 +8,7 @@ RunSession::RunSession(const RunWorld& world, const RunPorts& ports_)
       situationMng(*world.tables.situationDataParser, *world.tables.characterInfoDataParser,
                    characterMng, world.userData, world.random),
       stateMng(world.playerData, *ports.hud),
-      progressMng(ProgressManager::Deps{world.tables, world.userData, world.playerData,
-                                        world.saveMng, characterMng, situationMng, stateMng,
-                                        world.random},
-                  ports) {}
+      progressMng(
+          ProgressManager::Deps{world.tables, world.userData, world.playerData, world.saveMng,
+                                characterMng, situationMng, stateMng, world.random},
+          ports) {}

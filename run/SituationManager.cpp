@@ -98,7 +98,8 @@ void SituationManager::CalculateNextSituationLocation(SituationLocation& target,
   }
 }
 
-bool SituationManager::ChangeSituationLocation_NormalWarp(SituationLocation& target, int characterId) {
+bool SituationManager::ChangeSituationLocation_NormalWarp(SituationLocation& target,
+                                                          int characterId) {
   const std::vector<SituationLocation>& starts =
       situationDataParser.GetCharacterTalkStartLocationList(characterId);
   if (starts.empty()) return false;
@@ -106,7 +107,8 @@ bool SituationManager::ChangeSituationLocation_NormalWarp(SituationLocation& tar
   const auto openStartsOf = [this](const std::vector<SituationLocation>& all) {
     std::vector<SituationLocation> open;
     for (const SituationLocation& start : all)
-      if (!CheckAlreadyGetClueSituationData(nowSituationData.dataType, start)) open.push_back(start);
+      if (!CheckAlreadyGetClueSituationData(nowSituationData.dataType, start))
+        open.push_back(start);
     return open;
   };
   const std::vector<SituationLocation> open = openStartsOf(starts);
@@ -149,12 +151,13 @@ void SituationManager::FailNoSurvivorHasTalks() const {
   if (ids.empty()) ids = "none";
   throw ContentError(
       "situation table: the conversation must move to another islander, but none of the "
-      "survivors has any talk (survivors: " + ids + ")");
+      "survivors has any talk (survivors: " +
+      ids + ")");
 }
 
 void SituationManager::SetSituationInformation() {
-  nowSituationData.situationInfo =
-      &situationDataParser.GetSituationInformation(nowSituationData.dataType, nowSituationData.location);
+  nowSituationData.situationInfo = &situationDataParser.GetSituationInformation(
+      nowSituationData.dataType, nowSituationData.location);
   nowSituationData.characterId = nowSituationData.situationInfo->chanracterId;
 }
 
@@ -168,7 +171,8 @@ int SituationManager::GetRandomSurviveNowCharacterId(bool isIgnoreNow) {
 
 bool SituationManager::CheckAlreadyGetClueSituationData(eSituationTableType dataType,
                                                         const SituationLocation& location) const {
-  if (situationDataParser.GetSituationTypeByLocation(location) != TYPE_SITUATION_CLUEROUTE) return false;
+  if (situationDataParser.GetSituationTypeByLocation(location) != TYPE_SITUATION_CLUEROUTE)
+    return false;
   const int clueId = situationDataParser.GetGetClueIdNum(dataType, location);
   if (clueId == -1) return false;
   auto it = userData_.clueUnlockDataDic.find(clueId);

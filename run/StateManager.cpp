@@ -18,4 +18,6 @@ void StateManager::SumStateNum(eStateType type, int num, bool uiChangeAction) {
   ChangeStateNum(type, static_cast<int>(std::clamp<long long>(sum, -1, 101)), uiChangeAction);
 }
 
-int StateManager::GetStateNum(eStateType type) const { return playerDataMng.stateNumDic.Get(type); }
+int StateManager::GetStateNum(eStateType type) const {
+  return playerDataMng.stateNumDic.Get(type);
+}

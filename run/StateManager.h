@@ -9,7 +9,8 @@ class PlayerDataManager;
 
 class StateManager {
  public:
-  StateManager(PlayerDataManager& playerData, IGameHud& hud) : playerDataMng(playerData), uiMng(hud) {}
+  StateManager(PlayerDataManager& playerData, IGameHud& hud)
+      : playerDataMng(playerData), uiMng(hud) {}
 
   void ChangeStateNum(eStateType type, int num, bool uiChangeAction);
   void SumStateNum(eStateType type, int num, bool uiChangeAction);

@@ -12,11 +12,13 @@
 // One object per port, so that same-named calls of different components stay apart.
 class HeadlessTable::Ports {
  public:
-  explicit Ports(HeadlessTable& t) : control(t), deck(t), question(t), name(t), hud(t), sound(t), director(t) {}
+  explicit Ports(HeadlessTable& t)
+      : control(t), deck(t), question(t), name(t), hud(t), sound(t), director(t) {}
 
   struct Control : ICardControl {
     explicit Control(HeadlessTable& t) : t(t) {}
-    void GeneratePlayingCard(const SituationInformation& s, const CharacterInformation& c) override {
+    void GeneratePlayingCard(const SituationInformation& s,
+                             const CharacterInformation& c) override {
       t.card_ = DealtCard{TYPE_CARD_PLAYING, &s, &c};
       ++t.log_.cardsDealt;
       t.Event("deal PLAYING " + s.situationLocation.ToString());
@@ -77,10 +79,12 @@ class HeadlessTable::Ports {
       t.log_.gaugeChanges.push_back(type);
       if (t.recordEvents_)
         t.Event("gauge " + std::string(StateTypeMemberName(type) + 11) + " " +
-                std::to_string(static_cast<int>(value * 100.0f + 0.5f)) + (animate ? " animate" : " still"));
+                std::to_string(static_cast<int>(value * 100.0f + 0.5f)) +
+                (animate ? " animate" : " still"));
     }
     void HideAllAdviceDot() override { t.Event("hide dots"); }
-    void ChangeGaugeStateAdviceDotUi(const SituationInformation&, eCardChoiceStateType side) override {
+    void ChangeGaugeStateAdviceDotUi(const SituationInformation&,
+                                     eCardChoiceStateType side) override {
       t.Event("dots " + std::to_string(side));
     }
     void RenewSurviveCntUi() override { t.Event("survivors"); }
@@ -115,16 +119,15 @@ class HeadlessTable::Ports {
     HeadlessTable& t;
   } director;
 
-  RunPorts All() {
-    return RunPorts{&control, &deck, &question, &name, &hud, &sound, &director};
-  }
+  RunPorts All() { return RunPorts{&control, &deck, &question, &name, &hud, &sound, &director}; }
 };
 
 void HeadlessTable::Ports::Name::ApplyCharacterInfo(const CharacterInformation& c) {
   t.log_.nameLine = c.name;
 }
 
-HeadlessTable::HeadlessTable(const RunWorld& world) : world_(world), ports_(std::make_unique<Ports>(*this)) {}
+HeadlessTable::HeadlessTable(const RunWorld& world)
+    : world_(world), ports_(std::make_unique<Ports>(*this)) {}
 
 HeadlessTable::~HeadlessTable() = default;
 
@@ -139,7 +142,8 @@ void HeadlessTable::StartRun() {
 }
 
 void HeadlessTable::Hold(eCardChoiceStateType side) {
-  if (card_ && card_->kind == TYPE_CARD_PLAYING) session_->progressMng.PlayingCardChoiceHoldState(side);
+  if (card_ && card_->kind == TYPE_CARD_PLAYING)
+    session_->progressMng.PlayingCardChoiceHoldState(side);
 }
 
 void HeadlessTable::Answer(eCardChoiceStateType side) {
@@ -148,12 +152,8 @@ void HeadlessTable::Answer(eCardChoiceStateType side) {
   card_.reset();
   ProgressManager& progress = session_->progressMng;
   switch (card.kind) {
-    case TYPE_CARD_PLAYING:
-      progress.PlayingCardChoiceAnswer(side);
-      break;
-    case TYPE_CARD_NPCDIE:
-      progress.PlayingCardChoiceAnswer(TYPE_CHOICESSTATE_NONE);
-      break;
+    case TYPE_CARD_PLAYING: progress.PlayingCardChoiceAnswer(side); break;
+    case TYPE_CARD_NPCDIE: progress.PlayingCardChoiceAnswer(TYPE_CHOICESSTATE_NONE); break;
     case TYPE_CARD_MAGICITEM:
       if (side == TYPE_CHOICESSTATE_LEFT) {
         MagicItemCardRules::RunMagic(card.magic, session_->stateMng, world_.playerData);
@@ -169,17 +169,16 @@ void HeadlessTable::Answer(eCardChoiceStateType side) {
         progress.PlayingCardChoiceAnswer(TYPE_CHOICESSTATE_NONE);
       }
       break;
-    case TYPE_CARD_GAMEOVER:
-      session_->ports.director->ChangeResultScene();
-      break;
-    case TYPE_CARD_ENDING:
-      break;
+    case TYPE_CARD_GAMEOVER: session_->ports.director->ChangeResultScene(); break;
+    case TYPE_CARD_ENDING: break;
   }
 }
 
 void HeadlessTable::FinishResultScreens() {
   world_.saveMng.ChangeIsPlaying(false, true);
   if (world_.playerData.rankingNum == 1) world_.userData.RenewUnlockCharacter();
-  if (world_.playerData.endingType == TYPE_ENDING_NORMAL) world_.userData.ChangeIsShowNormalEnding(true, true);
-  if (world_.playerData.endingType == TYPE_ENDING_REAL) world_.userData.ChangeIsShowRealEnding(true, true);
+  if (world_.playerData.endingType == TYPE_ENDING_NORMAL)
+    world_.userData.ChangeIsShowNormalEnding(true, true);
+  if (world_.playerData.endingType == TYPE_ENDING_REAL)
+    world_.userData.ChangeIsShowRealEnding(true, true);
 }

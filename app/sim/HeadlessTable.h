@@ -31,11 +31,11 @@ struct TableLog {
   std::vector<eStateType> gaugeChanges;
   int cardsDealt = 0;
   int clueCards = 0;
-  int magicItems = 0;     // random magic items (not the rebirth offer)
+  int magicItems = 0;  // random magic items (not the rebirth offer)
   int rebirthOffers = 0;
-  int deaths = 0;         // islander-death cards
-  std::string question;   // the question line as last set
-  std::string nameLine;   // the speaker line as last set
+  int deaths = 0;        // islander-death cards
+  std::string question;  // the question line as last set
+  std::string nameLine;  // the speaker line as last set
   // With recordEvents: every call the run made, in order ("gauge FOOD 49 still", "deal NPCDIE").
   std::vector<std::string> events;
 };

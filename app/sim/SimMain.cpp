@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
   options.wins = static_cast<int>(wins);
   options.carryProfile = cli.Has("carry-profile");
   if (auto policy = cli.Get("policy"); policy && !ParseSimPolicy(*policy, options.policy)) {
-    std::fprintf(stderr, "last-islander-sim: --policy is random or cautious, not \"%s\"\n", policy->c_str());
+    std::fprintf(stderr, "last-islander-sim: --policy is random or cautious, not \"%s\"\n",
+                 policy->c_str());
     return 2;
   }
   if (auto dir = cli.Get("resources")) Resources::SetRoot(*dir);

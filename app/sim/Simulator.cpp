@@ -24,9 +24,11 @@ double Percentile(std::vector<long long> values, double fraction) {
   if (fraction == 0.5) {
     const std::size_t n = values.size();
     return n % 2 ? static_cast<double>(values[n / 2])
-                 : (static_cast<double>(values[n / 2 - 1]) + static_cast<double>(values[n / 2])) / 2.0;
+                 : (static_cast<double>(values[n / 2 - 1]) + static_cast<double>(values[n / 2])) /
+                       2.0;
   }
-  const auto rank = static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
+  const auto rank =
+      static_cast<std::size_t>(std::ceil(fraction * static_cast<double>(values.size())));
   return static_cast<double>(values[std::min(values.size() - 1, rank == 0 ? 0 : rank - 1)]);
 }
 
@@ -98,7 +100,8 @@ SimReport RunSimulation(const ParseDataManager& tables, const SimOptions& option
     table.FinishResultScreens();
     report.totalAnswers += runAnswers;
   }
-  report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  report.wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   const double runs = std::max(1, options.runs);
   report.runs = options.runs;

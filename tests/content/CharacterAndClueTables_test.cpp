@@ -11,8 +11,10 @@
 namespace {
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
   const auto at = text.find(from);
-  if (at == std::string::npos) ADD_FAILURE() << "fixture has no " << from;
-  else text.replace(at, from.size(), to);
+  if (at == std::string::npos)
+    ADD_FAILURE() << "fixture has no " << from;
+  else
+    text.replace(at, from.size(), to);
   return text;
 }
 
@@ -45,11 +47,16 @@ TEST(CharacterTable, ColourTextForms) {
     int r, g, b;
   };
   const Case cases[] = {
-      {"064128255", true, 64, 128, 255},    {"64,128,255", true, 64, 128, 255},
-      {"25,226,20", true, 25, 226, 20},     {"254,226,220,7", true, 254, 226, 220},
-      {" 1, 2 ,3", true, 1, 2, 3},          {"64,128", false, 0, 0, 0},
-      {"", false, 0, 0, 0},                 {"06412825x", false, 0, 0, 0},
-      {"300,0,0", false, 0, 0, 0},          {"a,b,c", false, 0, 0, 0},
+      {"064128255", true, 64, 128, 255},
+      {"64,128,255", true, 64, 128, 255},
+      {"25,226,20", true, 25, 226, 20},
+      {"254,226,220,7", true, 254, 226, 220},
+      {" 1, 2 ,3", true, 1, 2, 3},
+      {"64,128", false, 0, 0, 0},
+      {"", false, 0, 0, 0},
+      {"06412825x", false, 0, 0, 0},
+      {"300,0,0", false, 0, 0, 0},
+      {"a,b,c", false, 0, 0, 0},
   };
   for (const Case& c : cases) {
     Color color;
@@ -70,7 +77,8 @@ TEST(CharacterTable, MalformedRowsFailNamingRowAndElement) {
   };
   const std::string good = CharacterTableXml(0, 1);
   const Case cases[] = {
-      {Replace(good, "<skincolorRGB>254,233,228</skincolorRGB>", "<skincolorRGB>254,233</skincolorRGB>"),
+      {Replace(good, "<skincolorRGB>254,233,228</skincolorRGB>",
+               "<skincolorRGB>254,233</skincolorRGB>"),
        {"chars.xml", "CharacterInfo #0", "id 0", "<skincolorRGB>", "254,233"}},
       {Replace(good, "<keycost>0</keycost>", ""), {"#0", "<keycost>", "missing"}},
       {Replace(good, "<eye>2</eye>", "<eye>two</eye>"), {"#0", "<eye>", "two"}},
@@ -82,7 +90,8 @@ TEST(CharacterTable, MalformedRowsFailNamingRowAndElement) {
       ADD_FAILURE() << "loaded without error";
     } catch (const ContentError& e) {
       for (const std::string& part : c.mentions)
-        EXPECT_NE(std::string(e.what()).find(part), std::string::npos) << part << " not in: " << e.what();
+        EXPECT_NE(std::string(e.what()).find(part), std::string::npos)
+            << part << " not in: " << e.what();
     }
   }
 }
@@ -108,8 +117,9 @@ TEST(ClueTable, ReadsRowsLooksUpAndListsSpecials) {
   EXPECT_EQ(clue.GetImgPath(), "CardBackGround/img_clue_card_3");
   EXPECT_EQ(parser.GetSpecialClueIdList(), (std::vector<int>{3, 10}));
   EXPECT_THROW(parser.GetClueInformationById(24), ContentError);
-  EXPECT_THROW(ClueInfoDataParser("clues.xml", Replace(ClueTableXml(2), "<name>실마리1</name>", "")),
-               ContentError);
+  EXPECT_THROW(
+      ClueInfoDataParser("clues.xml", Replace(ClueTableXml(2), "<name>실마리1</name>", "")),
+      ContentError);
 }
 
 TEST(ClueInformation, DefaultsAreNull) {

@@ -18,8 +18,9 @@ namespace {
 class EditableTables : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("li-edit-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ = fs::temp_directory_path() /
+            ("li-edit-" + std::to_string(::getpid()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_ / "XML" / "Edit");
     Write("XML/Edit/EditSituationInfos.xml", SituationTableXml({{4, 2, 0, 0}, {9, 2, 0, 1}}));
@@ -43,7 +44,9 @@ class EditableTables : public ::testing::Test {
   fs::path previousRoot_;
 };
 
-SituationDataParser MainTable() { return SituationDataParser("test.xml", SituationTableXml({{0, 0, 0, 0}})); }
+SituationDataParser MainTable() {
+  return SituationDataParser("test.xml", SituationTableXml({{0, 0, 0, 0}}));
+}
 
 TEST_F(EditableTables, SituationLoadOfAMissingIdGivesDefaults) {
   SituationDataParser parser = MainTable();
@@ -98,7 +101,9 @@ TEST_F(EditableTables, SavingASituationWithATalkListWritesItsLocationTalk) {
   info.rightChangeLocation = {-1, -1, 0};
   ASSERT_TRUE(parser.SaveEditData(info));
   pugi::xml_document doc = ReadBack("XML/Edit/EditSituationInfos.xml");
-  EXPECT_STREQ(doc.select_node("SituationTable/Situation[id='4']/rightChangeTalkId").node().text().get(), "0");
+  EXPECT_STREQ(
+      doc.select_node("SituationTable/Situation[id='4']/rightChangeTalkId").node().text().get(),
+      "0");
   EXPECT_EQ(doc.select_nodes("SituationTable/Situation").size(), 2u);
 }
 
@@ -120,7 +125,8 @@ TEST_F(EditableTables, CharacterSavedUnderTheIdArgument) {
   EXPECT_STREQ(row.child("skincolorRGB").text().get(), "254,226,220");
   EXPECT_STREQ(row.child("haircolorRGB").text().get(), "52,52,52");
   // The row with id 3 is untouched.
-  EXPECT_STREQ(doc.select_node("CharacterInfoDatas/CharacterInfo[id='3']/name").node().text().get(), "섬사람3");
+  EXPECT_STREQ(doc.select_node("CharacterInfoDatas/CharacterInfo[id='3']/name").node().text().get(),
+               "섬사람3");
   EXPECT_EQ(parser.LoadEditData(99).id, 0);
 }
 }  // namespace

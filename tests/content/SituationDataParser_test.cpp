@@ -26,7 +26,8 @@ TEST_P(TalkIdListTest, ReadsListAndChangeLocation) {
   row.leftTalk = c.text;
   row.rightTalk = c.text;
   const auto parser = Load({row});
-  const SituationInformation& s = parser.GetSituationInformation(TYPE_SITUATIONDATA_TEST, {0, 0, 0});
+  const SituationInformation& s =
+      parser.GetSituationInformation(TYPE_SITUATIONDATA_TEST, {0, 0, 0});
   EXPECT_EQ(s.leftChangeTalkIdList, c.list);
   EXPECT_EQ(s.leftChangeLocation.talkId, c.talkId);
   EXPECT_EQ(s.rightChangeTalkIdList, c.list);
@@ -37,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TalkIdListTest,
                          ::testing::Values(TalkListCase{"4,6", {4, 6}, 0},
                                            TalkListCase{"3,5,8", {3, 5, 8}, 0},
                                            TalkListCase{" 2 , 9 ", {2, 9}, 0},
-                                           TalkListCase{"7", {7}, 7},
-                                           TalkListCase{" +7 ", {7}, 7},
+                                           TalkListCase{"7", {7}, 7}, TalkListCase{" +7 ", {7}, 7},
                                            TalkListCase{"", {-1}, -1},
                                            TalkListCase{"-2", {-2}, -2}));
 
@@ -47,7 +47,8 @@ TEST(SituationRow, EmptyTargetsAndGaugesReadAsForwardAndZero) {
   row.leftFood = " -3 ";
   row.rightFood = "+12";
   const auto parser = Load({row});
-  const SituationInformation& s = parser.GetSituationInformation(TYPE_SITUATIONDATA_TEST, {0, 0, 0});
+  const SituationInformation& s =
+      parser.GetSituationInformation(TYPE_SITUATIONDATA_TEST, {0, 0, 0});
   EXPECT_EQ(s.leftChangeLocation, (SituationLocation{-1, -1, -1}));
   EXPECT_EQ(s.leftChangeStateDic.Get(TYPE_STATE_FOOD), -3);
   EXPECT_EQ(s.rightChangeStateDic.Get(TYPE_STATE_FOOD), 12);
@@ -83,9 +84,11 @@ TEST(SituationRow, FlagsAreTrueOnlyForTheTextOne) {
                         Case{"0", false}}) {
     std::string row = base;
     const std::string from = "<isLeftGetClue>0</isLeftGetClue>";
-    row.replace(row.find(from), from.size(), std::string("<isLeftGetClue>") + c.text + "</isLeftGetClue>");
+    row.replace(row.find(from), from.size(),
+                std::string("<isLeftGetClue>") + c.text + "</isLeftGetClue>");
     SituationDataParser parser("t.xml", "<SituationTable>" + row + "</SituationTable>");
-    EXPECT_EQ(parser.GetSituationInformation(TYPE_SITUATIONDATA_TEST, {0, 0, 0}).isLeftGetClue, c.expected)
+    EXPECT_EQ(parser.GetSituationInformation(TYPE_SITUATIONDATA_TEST, {0, 0, 0}).isLeftGetClue,
+              c.expected)
         << "text \"" << c.text << "\"";
   }
 }
@@ -94,8 +97,9 @@ TEST(SituationRow, BackgroundPathFollowsTheId) {
   std::string row = SituationRowXml(SituationRowSpec{});
   row.replace(row.find("<backgroundId>1<"), 16, "<backgroundId>7<");
   SituationDataParser parser("t.xml", "<SituationTable>" + row + "</SituationTable>");
-  EXPECT_EQ(parser.GetSituationInformation(TYPE_SITUATIONDATA_TEST, {0, 0, 0}).backgroundAssetManagerPath,
-            "CardBackGround/img_7");
+  EXPECT_EQ(
+      parser.GetSituationInformation(TYPE_SITUATIONDATA_TEST, {0, 0, 0}).backgroundAssetManagerPath,
+      "CardBackGround/img_7");
 }
 
 TEST(SituationIndexes, StartListTakesFirstTalkOfEachPackInOrderOfAppearance) {
@@ -190,13 +194,19 @@ INSTANTIATE_TEST_SUITE_P(
                         return TwoRows(SituationRowXml(r));
                       }(),
                       {"id 5", "<rightChangeTalkId>", "3,,5"}},
-        MalformedCase{"bad_id", TwoRows(Replace(SituationRowXml({5, 0, 0, 1}), "<id>5<", "<id>five<")),
+        MalformedCase{"bad_id",
+                      TwoRows(Replace(SituationRowXml({5, 0, 0, 1}), "<id>5<", "<id>five<")),
                       {"#1", "<id>", "five"}},
-        MalformedCase{"duplicate_id", TwoRows(SituationRowXml({0, 0, 0, 1})), {"#1", "id 0", "duplicate"}},
-        MalformedCase{"same_location", TwoRows(SituationRowXml({1, 0, 0, 0})),
+        MalformedCase{
+            "duplicate_id", TwoRows(SituationRowXml({0, 0, 0, 1})), {"#1", "id 0", "duplicate"}},
+        MalformedCase{"same_location",
+                      TwoRows(SituationRowXml({1, 0, 0, 0})),
                       {"#1", "id 1", "(0, 0, 0)", "id 0"}},
-        MalformedCase{"malformed_xml", "<SituationTable>\n<Situation>\n<id>1</idd>\n</SituationTable>",
+        MalformedCase{"malformed_xml",
+                      "<SituationTable>\n<Situation>\n<id>1</idd>\n</SituationTable>",
                       {"XML/Situation/test.xml:3", "malformed XML"}}),
-    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MalformedCase>& info) {
+      return std::string(info.param.name);
+    });
 
 }  // namespace

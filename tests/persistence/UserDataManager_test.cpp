@@ -133,7 +133,8 @@ TEST(Profile, SpecialInformationEntriesFollowTheTables) {
   MemoryKeyValueStore store;
   store.SetInt("character_specialinfo33_unlock", 1);
   UserDataManager profile(store, &tables);
-  EXPECT_EQ(profile.characterSpecialInfoUnlockDataDic, (std::map<int, bool>{{7, false}, {33, true}}));
+  EXPECT_EQ(profile.characterSpecialInfoUnlockDataDic,
+            (std::map<int, bool>{{7, false}, {33, true}}));
   EXPECT_EQ(profile.clueSpecialInfoUnlockDataDic, (std::map<int, bool>{{2, false}}));
 }
 }  // namespace

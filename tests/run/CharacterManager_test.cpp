@@ -33,7 +33,8 @@ TEST(CharacterManager, CastIsTheUnlockedIslandersInIdOrder) {
     ASSERT_EQ(cast.surviveCharacterIdList.size(), static_cast<size_t>(c.count));
     EXPECT_EQ(cast.surviveCharacterIdList.front(), 2);
     EXPECT_EQ(cast.surviveCharacterIdList.back(), c.count + 1);
-    EXPECT_TRUE(std::is_sorted(cast.surviveCharacterIdList.begin(), cast.surviveCharacterIdList.end()));
+    EXPECT_TRUE(
+        std::is_sorted(cast.surviveCharacterIdList.begin(), cast.surviveCharacterIdList.end()));
   }
 }
 

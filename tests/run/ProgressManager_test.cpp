@@ -12,7 +12,8 @@ std::vector<SituationRowSpec> GameRows() {
   std::vector<SituationRowSpec> rows;
   for (int talk = 0; talk < 3; ++talk) {
     SituationRowSpec r{talk, 0, 0, talk};
-    if (talk == 2) r.leftCate = r.leftPack = r.leftTalk = r.rightCate = r.rightPack = r.rightTalk = "-2";
+    if (talk == 2)
+      r.leftCate = r.leftPack = r.leftTalk = r.rightCate = r.rightPack = r.rightTalk = "-2";
     rows.push_back(r);
   }
   for (int talk = 0; talk < 3; ++talk) rows.push_back({10 + talk, 1, 0, talk});
@@ -31,7 +32,8 @@ SituationRowSpec& Row(std::vector<SituationRowSpec>& rows, SituationLocation at)
 
 class Progress : public ::testing::Test {
  protected:
-  void Build(const std::vector<SituationRowSpec>& rows, ProfileSetup profile = {}, uint64_t seed = 3) {
+  void Build(const std::vector<SituationRowSpec>& rows, ProfileSetup profile = {},
+             uint64_t seed = 3) {
     fx = std::make_unique<RunFixture>(rows, profile, seed);
     fx->table->StartRun();
   }
@@ -82,7 +84,7 @@ TEST_F(Progress, PlayerWithoutWinsStartsOnTheIntroductionWhichCountsNoDay) {
   EXPECT_EQ(table().log().nameLine, "섬사람1");
   for (int talk = 0; talk < 3; ++talk) table().Answer(TYPE_CHOICESSTATE_LEFT);
   EXPECT_TRUE(s().situationMng.isEndCharacterCateOrPack);  // the introduction has ended...
-  EXPECT_EQ(p().dayCnt, 0);                                 // ...without a day
+  EXPECT_EQ(p().dayCnt, 0);                                // ...without a day
   EXPECT_GE(fx->cardLocation().categoryId, 2);
   EXPECT_EQ(Gauge(TYPE_STATE_FOOD), 50);
 }
@@ -104,9 +106,13 @@ TEST_F(Progress, DayThenAnswerThenDeathAndNoSecondDay) {
   const std::size_t mark = table().log().events.size();
   table().Answer(TYPE_CHOICESSTATE_LEFT);
   const auto events = EventsFrom(mark);
-  const std::vector<std::string> expected = {
-      "hide dots",         "gauge FOOD 49 still", "gauge MENTAL 49 still", "gauge TALK 49 still",
-      "gauge HEALTH 49 still", "gauge FOOD 54 animate", "survivors"};
+  const std::vector<std::string> expected = {"hide dots",
+                                             "gauge FOOD 49 still",
+                                             "gauge MENTAL 49 still",
+                                             "gauge TALK 49 still",
+                                             "gauge HEALTH 49 still",
+                                             "gauge FOOD 54 animate",
+                                             "survivors"};
   ASSERT_GE(events.size(), expected.size() + 1);
   EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 7), expected);
   EXPECT_EQ(events[7].rfind("deal NPCDIE ", 0), 0u) << events[7];
@@ -130,7 +136,8 @@ TEST_F(Progress, TheFirstIslanderDiesOnDayThreeThenEveryThreeDays) {
   std::vector<int> deathDays;
   while (fx->table->card() && deathDays.size() < 3) {
     if (fx->card().kind == TYPE_CARD_NPCDIE) deathDays.push_back(p().dayCnt);
-    if (fx->card().kind == TYPE_CARD_MAGICITEM && fx->card().magic == TYPE_MAGICITEMCARD_REBIRTH) break;
+    if (fx->card().kind == TYPE_CARD_MAGICITEM && fx->card().magic == TYPE_MAGICITEMCARD_REBIRTH)
+      break;
     table().Answer(TYPE_CHOICESSTATE_LEFT);
   }
   ASSERT_EQ(deathDays.size(), 3u);
@@ -213,8 +220,10 @@ TEST_F(Progress, CauseOfDeathIsTheFirstEmptyGaugeInGaugeOrder) {
     int food, mental, talk, health;
     eGameOverType cause;
   };
-  for (const Case& c : {Case{0, 40, 40, 0, TYPE_GAMEOVER_FOOD_UNDER}, Case{40, 0, 0, 40, TYPE_GAMEOVER_MENTAL_UNDER},
-                        Case{40, 40, 0, 0, TYPE_GAMEOVER_TALK_UNDER}, Case{40, 40, 40, 0, TYPE_GAMEOVER_HEALTH_UNDER}}) {
+  for (const Case& c : {Case{0, 40, 40, 0, TYPE_GAMEOVER_FOOD_UNDER},
+                        Case{40, 0, 0, 40, TYPE_GAMEOVER_MENTAL_UNDER},
+                        Case{40, 40, 0, 0, TYPE_GAMEOVER_TALK_UNDER},
+                        Case{40, 40, 40, 0, TYPE_GAMEOVER_HEALTH_UNDER}}) {
     Build(GameRows());
     Deal({5, 0, 0});
     SetGauges(c.food, c.mental, c.talk, c.health);
@@ -300,7 +309,9 @@ TEST_F(Progress, VictoryAfterTheLastIslanderDies) {
     p().dayCnt = p().nextDieDay - 1;
     p().getKeyNum = 2;
     table().Answer(TYPE_CHOICESSTATE_LEFT);  // the conversation ends: a day, and the last death
-    ASSERT_EQ(fx->card().kind, TYPE_CARD_NPCDIE) << "wins " << c.wins << " day " << p().dayCnt << "/" << p().nextDieDay << " cancel " << p().isDayUpCancle << " surv " << s().characterMng.survivalCnt;
+    ASSERT_EQ(fx->card().kind, TYPE_CARD_NPCDIE)
+        << "wins " << c.wins << " day " << p().dayCnt << "/" << p().nextDieDay << " cancel "
+        << p().isDayUpCancle << " surv " << s().characterMng.survivalCnt;
     table().Answer(TYPE_CHOICESSTATE_LEFT);
     EXPECT_TRUE(table().resultRequested());
     EXPECT_EQ(p().rankingNum, 1);
@@ -349,9 +360,12 @@ TEST(MagicItemCardRules, EffectsOnTheGauges) {
     IGameHud hud;
     StateManager stateMng(p, hud);
     for (int i = 0; i < 4; ++i) p.stateNumDic[kStateOrder[i]] = c.before[static_cast<size_t>(i)];
-    if (c.use) MagicItemCardRules::RunMagic(c.type, stateMng, p);
-    else MagicItemCardRules::CancleMagic(c.type, p);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(p.stateNumDic.Get(kStateOrder[i]), c.after[static_cast<size_t>(i)]);
+    if (c.use)
+      MagicItemCardRules::RunMagic(c.type, stateMng, p);
+    else
+      MagicItemCardRules::CancleMagic(c.type, p);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(p.stateNumDic.Get(kStateOrder[i]), c.after[static_cast<size_t>(i)]);
     EXPECT_EQ(p.rebirthCnt, c.rebirths);
   }
 }

@@ -24,9 +24,11 @@ struct Snapshot {
 };
 
 Snapshot Take(RunFixture& fx) {
-  Snapshot s{fx.cardLocation(), {}, fx.playerData->dayCnt, fx.playerData->nextDieDay,
+  Snapshot s{fx.cardLocation(),        {},
+             fx.playerData->dayCnt,    fx.playerData->nextDieDay,
              fx.playerData->getKeyNum, fx.session().characterMng.dieCharacterIdList};
-  for (int i = 0; i < 4; ++i) s.gauges[static_cast<size_t>(i)] = fx.playerData->stateNumDic.Get(kStateOrder[i]);
+  for (int i = 0; i < 4; ++i)
+    s.gauges[static_cast<size_t>(i)] = fx.playerData->stateNumDic.Get(kStateOrder[i]);
   return s;
 }
 

@@ -44,16 +44,16 @@ TEST(Simulator, EveryRunEndsAndIsCountedOnce) {
     const SimReport r = RunSimulation(*tables, options);
     int deaths = 0;
     for (int d : r.deathsByCause) deaths += d;
-    EXPECT_EQ(deaths + static_cast<int>(r.winRate * r.runs + 0.5), r.runs)
-        << SimReportToJson(r);
+    EXPECT_EQ(deaths + static_cast<int>(r.winRate * r.runs + 0.5), r.runs) << SimReportToJson(r);
     EXPECT_GT(r.answersPerRunMedian, 5);
     EXPECT_GE(r.answersPerRunP90, r.answersPerRunMedian);
     EXPECT_GT(r.cluesPerRunMean, 0);
     const std::string json = SimReportToJson(r);
-    for (const char* key : {"\"runs\"", "\"answers_per_run_median\"", "\"answers_per_run_p90\"", "\"win_rate\"",
-                            "\"deaths_by_cause\"", "\"FOOD\"", "\"HEALTH\"", "\"days_median\"",
-                            "\"clues_per_run_mean\"", "\"magic_items_per_run_mean\"", "\"wall_seconds\"",
-                            "\"answers_per_second\""})
+    for (const char* key :
+         {"\"runs\"", "\"answers_per_run_median\"", "\"answers_per_run_p90\"", "\"win_rate\"",
+          "\"deaths_by_cause\"", "\"FOOD\"", "\"HEALTH\"", "\"days_median\"",
+          "\"clues_per_run_mean\"", "\"magic_items_per_run_mean\"", "\"wall_seconds\"",
+          "\"answers_per_second\""})
       EXPECT_NE(json.find(key), std::string::npos) << key;
   }
 }

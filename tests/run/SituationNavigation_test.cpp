@@ -12,8 +12,10 @@ const std::vector<int> kCast = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 // Islanders 2..11 with two packs of three talks; character 7 also has pack 1 of six talks.
 std::vector<SituationRowSpec> BaseRows() {
   std::vector<SituationRowSpec> rows = PlainPacks({2, 3, 4, 5, 6, 8, 9, 10, 11}, 2, 3);
-  for (int talk = 0; talk < 3; ++talk) rows.push_back({static_cast<int>(rows.size()) + 100, 7, 0, talk});
-  for (int talk = 0; talk < 6; ++talk) rows.push_back({static_cast<int>(rows.size()) + 100, 7, 1, talk});
+  for (int talk = 0; talk < 3; ++talk)
+    rows.push_back({static_cast<int>(rows.size()) + 100, 7, 0, talk});
+  for (int talk = 0; talk < 6; ++talk)
+    rows.push_back({static_cast<int>(rows.size()) + 100, 7, 1, talk});
   return rows;
 }
 
@@ -35,7 +37,8 @@ class Navigation : public ::testing::Test {
   }
   void KeepOnly(const std::vector<int>& survivors) {
     for (int id : kCast)
-      if (std::find(survivors.begin(), survivors.end(), id) == survivors.end()) cast().KillCharacter(id);
+      if (std::find(survivors.begin(), survivors.end(), id) == survivors.end())
+        cast().KillCharacter(id);
   }
   bool IsStartOf(int who, SituationLocation loc) {
     for (const SituationLocation& s :
@@ -185,7 +188,8 @@ TEST_F(Navigation, WarpTakesASingleStartEvenIfItIsTheIncomingTarget) {
 // Character 9: pack 0 opens a clue route for clue 3, pack 1 is ordinary.
 std::vector<SituationRowSpec> ClueRouteRows(bool allSpent) {
   std::vector<SituationRowSpec> rows = BaseRows();
-  rows.erase(std::remove_if(rows.begin(), rows.end(), [](const SituationRowSpec& r) { return r.cat == 9; }),
+  rows.erase(std::remove_if(rows.begin(), rows.end(),
+                            [](const SituationRowSpec& r) { return r.cat == 9; }),
              rows.end());
   SituationRowSpec route{900, 9, 0, 0};
   route.type = 1;
@@ -226,7 +230,8 @@ TEST_F(Navigation, AllPacksSpentPrefersAnotherSurvivor) {
   Build(ClueRouteRows(true), profile);
   KeepOnly({9, 10});
   At({10, 1, 2});
-  nav().SetNextSituation(TYPE_CHOICESSTATE_LEFT, false);  // the warp draws 9, whose routes are spent
+  nav().SetNextSituation(TYPE_CHOICESSTATE_LEFT,
+                         false);  // the warp draws 9, whose routes are spent
   EXPECT_TRUE(nav().isEndCharacterCateOrPack);
   EXPECT_EQ(nav().nowSituationData.characterId, 10);
   EXPECT_TRUE(IsStartOf(10, nav().nowSituationData.location));

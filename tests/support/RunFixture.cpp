@@ -33,7 +33,8 @@ void RunFixture::Restart() {
   userData = std::make_unique<UserDataManager>(store, tables.get());
   playerData = std::make_unique<PlayerDataManager>();
   saveMng = std::make_unique<PlayingDataSaveManager>(store, *userData, *playerData);
-  table = std::make_unique<HeadlessTable>(RunWorld{*tables, *userData, *playerData, *saveMng, random});
+  table =
+      std::make_unique<HeadlessTable>(RunWorld{*tables, *userData, *playerData, *saveMng, random});
   table->set_recordEvents(true);
 }
 

@@ -15,7 +15,7 @@
 #include "support/TableFixtures.h"
 
 struct ProfileSetup {
-  int wins = 1;           // >= 1: no introduction, a random opening
+  int wins = 1;  // >= 1: no introduction, a random opening
   bool tutorialSeen = true;
   std::vector<int> foundClues;
 };
@@ -35,7 +35,8 @@ class RunFixture {
   // The process-wide objects again, as after a restart of the app (the store is kept).
   void Restart();
   // Answers until the card is of the kind (or the run ends); returns false if it never came.
-  bool AnswerUntil(eCardType kind, eCardChoiceStateType side = TYPE_CHOICESSTATE_LEFT, int limit = 1000);
+  bool AnswerUntil(eCardType kind, eCardChoiceStateType side = TYPE_CHOICESSTATE_LEFT,
+                   int limit = 1000);
 
   const DealtCard& card() const { return *table->card(); }
   SituationLocation cardLocation() const { return table->card()->situation->situationLocation; }

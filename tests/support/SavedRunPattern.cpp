@@ -7,8 +7,12 @@
 #include "run/PlayerDataManager.h"
 
 namespace {
-int Gauge(int k, int i) { return (k * 3 + i * 17) % 101; }
-SituationLocation Location(int k) { return {k % 90 + 2, k % 3, k % 5 + 1}; }
+int Gauge(int k, int i) {
+  return (k * 3 + i * 17) % 101;
+}
+SituationLocation Location(int k) {
+  return {k % 90 + 2, k % 3, k % 5 + 1};
+}
 std::vector<int> Dead(int k) {
   std::vector<int> dead;
   for (int i = 0; i < k % 6; ++i) dead.push_back(2 + (k + i) % 10);
@@ -52,7 +56,8 @@ std::string Mismatch(int k, const PlayerDataManager& p, const PlayingDataSaveMan
   check(s.saveSituationData.characterId == at.categoryId, "characterId");
   check(s.saveSituationData.location == at, "location");
   check(s.saveLastCardChoiceType == k % 3, "last choice");
-  check(s.beforeSituationLocation == SituationLocation{at.categoryId, at.packId, at.talkId - 1}, "before location");
+  check(s.beforeSituationLocation == SituationLocation{at.categoryId, at.packId, at.talkId - 1},
+        "before location");
   check(s.dieCharacterList == Dead(k), "dead list");
   return out;
 }

@@ -9,8 +9,11 @@ class PlayerDataManager;
 class PlayingDataSaveManager;
 
 namespace SavedRunPattern {
-// Fills the run state and the save manager's fields for k (k >= 1); the cast gets the dead list of k.
-void Fill(int k, PlayerDataManager& playerData, CharacterManager& cast, PlayingDataSaveManager& saveMng);
+// Fills the run state and the save manager's fields for k (k >= 1); the cast gets the dead list of
+// k.
+void Fill(int k, PlayerDataManager& playerData, CharacterManager& cast,
+          PlayingDataSaveManager& saveMng);
 // Empty when the loaded run is exactly save k; otherwise what differs.
-std::string Mismatch(int k, const PlayerDataManager& playerData, const PlayingDataSaveManager& saveMng);
+std::string Mismatch(int k, const PlayerDataManager& playerData,
+                     const PlayingDataSaveManager& saveMng);
 }  // namespace SavedRunPattern

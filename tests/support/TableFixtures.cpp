@@ -18,16 +18,17 @@ std::string SituationRowXml(const SituationRowSpec& r) {
        El("categoryId", std::to_string(r.cat)) + El("packId", std::to_string(r.pack)) +
        El("talkId", std::to_string(r.talk)) + El("backgroundId", "1") +
        El("characterId", std::to_string(who)) + El("getClueId", std::to_string(r.clue)) +
-       El("questionStr", r.question) + El("leftAnswerStr", "왼쪽") + El("rightAnswerStr", "오른쪽") +
-       El("isLeftStateFixedValue", r.leftFixed ? "1" : "0") + El("isRightStateFixedValue", "0") +
-       El("isLeftGetClue", r.leftClue ? "1" : "0") + El("isRightGetClue", r.rightClue ? "1" : "0") +
-       El("leftChangeStateFood", r.leftFood) + El("leftChangeStateMental", "") +
-       El("leftChangeStateTalk", "") + El("leftChangeStateHealth", "") +
-       El("rightChangeStateFood", r.rightFood) + El("rightChangeStateMental", "") +
-       El("rightChangeStateTalk", "") + El("rightChangeStateHealth", "") +
-       El("leftChangeCategoryId", r.leftCate) + El("leftChangePackId", r.leftPack) +
-       El("leftChangeTalkId", r.leftTalk) + El("rightChangeCategoryId", r.rightCate) +
-       El("rightChangePackId", r.rightPack) + El("rightChangeTalkId", r.rightTalk);
+       El("questionStr", r.question) + El("leftAnswerStr", "왼쪽") +
+       El("rightAnswerStr", "오른쪽") + El("isLeftStateFixedValue", r.leftFixed ? "1" : "0") +
+       El("isRightStateFixedValue", "0") + El("isLeftGetClue", r.leftClue ? "1" : "0") +
+       El("isRightGetClue", r.rightClue ? "1" : "0") + El("leftChangeStateFood", r.leftFood) +
+       El("leftChangeStateMental", "") + El("leftChangeStateTalk", "") +
+       El("leftChangeStateHealth", "") + El("rightChangeStateFood", r.rightFood) +
+       El("rightChangeStateMental", "") + El("rightChangeStateTalk", "") +
+       El("rightChangeStateHealth", "") + El("leftChangeCategoryId", r.leftCate) +
+       El("leftChangePackId", r.leftPack) + El("leftChangeTalkId", r.leftTalk) +
+       El("rightChangeCategoryId", r.rightCate) + El("rightChangePackId", r.rightPack) +
+       El("rightChangeTalkId", r.rightTalk);
   return s + "</Situation>";
 }
 
@@ -43,10 +44,11 @@ std::string CharacterTableXml(int first, int last, const std::vector<int>& speci
     const bool special = Contains(specialIds, id);
     s += "<CharacterInfo>" + El("id", std::to_string(id)) + El("type", "2") +
          El("genderType", std::to_string(id % 2)) + El("name", "섬사람" + std::to_string(id)) +
-         El("introduce", "소개") + El("closingTalk", "안녕") + El("isspecial", special ? "1" : "0") +
-         El("keycost", special ? "5" : "0") + El("shoes", "1") + El("eye", "2") + El("eyebrow", "3") +
-         El("hair", "4") + El("mouse", "5") + El("botclothes", "6") + El("topclothes", "7") +
-         El("coat", "0") + El("wholebodyclothes", "0") + El("skincolorRGB", "254,233,228") +
+         El("introduce", "소개") + El("closingTalk", "안녕") +
+         El("isspecial", special ? "1" : "0") + El("keycost", special ? "5" : "0") +
+         El("shoes", "1") + El("eye", "2") + El("eyebrow", "3") + El("hair", "4") +
+         El("mouse", "5") + El("botclothes", "6") + El("topclothes", "7") + El("coat", "0") +
+         El("wholebodyclothes", "0") + El("skincolorRGB", "254,233,228") +
          El("haircolorRGB", "052052052") + "</CharacterInfo>";
   }
   return s + "</CharacterInfoDatas>";

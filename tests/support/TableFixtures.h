@@ -25,7 +25,8 @@ std::string SituationTableXml(const std::vector<SituationRowSpec>& rows);
 // One <Situation> element.
 std::string SituationRowXml(const SituationRowSpec& row);
 
-// A CharacterInfoDatas document with ids first..last, plain islanders; ids in specialIds are special.
+// A CharacterInfoDatas document with ids first..last, plain islanders; ids in specialIds are
+// special.
 std::string CharacterTableXml(int first, int last, const std::vector<int>& specialIds = {});
 // A ClueInfoDatas document with ids 0..count-1; ids in specialIds are special.
 std::string ClueTableXml(int count, const std::vector<int>& specialIds = {});
