@@ -27,7 +27,7 @@ class CharacterInformation {
   // Reads a record stored under the prefix; changes nothing when the marker key reads 0.
   void LoadFromProfileStore(KeyValueStore& store, std::string_view prefix);
 
-  int GetPart(eCharacterPartType type) const { return partInfoDic.Get(type); }
+  int GetPart(eCharacterPartType part) const { return partInfoDic.Get(part); }
 
   int id = 0;
   int keyCost = 0;

@@ -16,7 +16,7 @@ class HeadlessTable::Ports {
       : control(t), deck(t), question(t), name(t), hud(t), sound(t), director(t) {}
 
   struct Control : ICardControl {
-    explicit Control(HeadlessTable& t) : t(t) {}
+    explicit Control(HeadlessTable& table) : t(table) {}
     void GeneratePlayingCard(const SituationInformation& s,
                              const CharacterInformation& c) override {
       t.card_ = DealtCard{TYPE_CARD_PLAYING, &s, &c};
@@ -27,7 +27,7 @@ class HeadlessTable::Ports {
   } control;
 
   struct Deck : ICardDeck {
-    explicit Deck(HeadlessTable& t) : t(t) {}
+    explicit Deck(HeadlessTable& table) : t(table) {}
     void SpawnClueItemCard(const ClueInformation& clue) override {
       DealtCard card{TYPE_CARD_CLUEITEM};
       card.clue = &clue;
@@ -60,21 +60,21 @@ class HeadlessTable::Ports {
   } deck;
 
   struct Question : IQuestionText {
-    explicit Question(HeadlessTable& t) : t(t) {}
+    explicit Question(HeadlessTable& table) : t(table) {}
     void SetQuestionString(const std::string& s) override { t.log_.question = s; }
     void GameOver() override { t.log_.question = "당신은 죽었습니다"; }
     HeadlessTable& t;
   } question;
 
   struct Name : ICharacterNameText {
-    explicit Name(HeadlessTable& t) : t(t) {}
+    explicit Name(HeadlessTable& table) : t(table) {}
     void ApplyCharacterInfo(const CharacterInformation& c) override;
     void SetNameStringData(const std::string& s) override { t.log_.nameLine = s; }
     HeadlessTable& t;
   } name;
 
   struct Hud : IGameHud {
-    explicit Hud(HeadlessTable& t) : t(t) {}
+    explicit Hud(HeadlessTable& table) : t(table) {}
     void ChangeGaugeStateUi(eStateType type, float value, bool animate) override {
       t.log_.gaugeChanges.push_back(type);
       if (t.recordEvents_)
@@ -100,7 +100,7 @@ class HeadlessTable::Ports {
   } hud;
 
   struct Sound : ISoundPlayer {
-    explicit Sound(HeadlessTable& t) : t(t) {}
+    explicit Sound(HeadlessTable& table) : t(table) {}
     void PlaySfx(std::string_view clip) override {
       t.log_.sounds.emplace_back(clip);
       t.Event("sfx " + std::string(clip));
@@ -109,7 +109,7 @@ class HeadlessTable::Ports {
   } sound;
 
   struct Director : IGameDirector {
-    explicit Director(HeadlessTable& t) : t(t) {}
+    explicit Director(HeadlessTable& table) : t(table) {}
     void GameOver() override { t.Event("director gameover"); }
     void ChangeResultScene() override {
       t.Event("result scene");

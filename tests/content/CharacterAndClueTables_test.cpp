@@ -61,7 +61,9 @@ TEST(CharacterTable, ColourTextForms) {
   for (const Case& c : cases) {
     Color color;
     EXPECT_EQ(CharacterInfoDataParser::TryParseColor(c.text, color), c.ok) << c.text;
-    if (c.ok) EXPECT_EQ(color, Statics::TransFloatRGB(c.r, c.g, c.b, 0)) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(color, Statics::TransFloatRGB(c.r, c.g, c.b, 0)) << c.text;
+    }
   }
 }
 

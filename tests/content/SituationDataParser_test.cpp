@@ -205,8 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"malformed_xml",
                       "<SituationTable>\n<Situation>\n<id>1</idd>\n</SituationTable>",
                       {"XML/Situation/test.xml:3", "malformed XML"}}),
-    [](const ::testing::TestParamInfo<MalformedCase>& info) {
-      return std::string(info.param.name);
+    [](const ::testing::TestParamInfo<MalformedCase>& param) {
+      return std::string(param.param.name);
     });
 
 }  // namespace

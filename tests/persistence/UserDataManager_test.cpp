@@ -42,7 +42,9 @@ TEST(Profile, EveryWinOpensTenMore) {
     UserDataManager profile(store, nullptr);
     EXPECT_EQ(profile.unlockCharCnt, c.lastOpen - 1) << "wins " << c.wins;
     EXPECT_TRUE(profile.characterUnlockDataDic[c.lastOpen]);
-    if (c.lastOpen < 101) EXPECT_FALSE(profile.characterUnlockDataDic[c.lastOpen + 1]);
+    if (c.lastOpen < 101) {
+      EXPECT_FALSE(profile.characterUnlockDataDic[c.lastOpen + 1]);
+    }
     EXPECT_FLOAT_EQ(profile.GetCharacterCollectProgress(), c.progress);
   }
 }

@@ -31,7 +31,9 @@ TEST(SaveCrash, KilledWhileSavingLeavesOneCompleteSave) {
     ChildProcess child = SpawnChild(SAVE_CRASH_CHILD, {dir.string()});
     ASSERT_GT(child.pid, 0);
     std::string output;
-    if (run % 2 == 1) EXPECT_TRUE(ReadFirstLine(child.out, output));
+    if (run % 2 == 1) {
+      EXPECT_TRUE(ReadFirstLine(child.out, output));
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
     kill(child.pid, SIGKILL);
     int status = 0;
