@@ -5,6 +5,7 @@
 //   one answer      (the turn step with its save, in-memory store), and whole simulated runs.
 // Ends with one summary line per figure: "name: value unit".
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <pugixml.hpp>
 
@@ -248,15 +249,26 @@ void BM_SimulatedRuns(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulatedRuns)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration, for the summary.
+// One SQLite commit of one key: the cost a transaction adds, mostly the flush of the log.
+void BM_CommitOneKey(benchmark::State& state) {
+  const fs::path dir = BenchDir() / "commit";
+  fs::remove_all(dir);
+  BareDb db(dir / "commit.sqlite");
+  const std::vector<std::pair<std::string, int>> one = {{"playingdata_dayCnt", 1}};
+  for (auto _ : state) db.Write(one);
+}
+BENCHMARK(BM_CommitOneKey)->Unit(benchmark::kMicrosecond);
+
+// Keeps each run's median time per iteration, for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      const double seconds = run.GetAdjustedRealTime() * UnitSeconds(run.time_unit);
-      timeSec[run.benchmark_name()] = seconds;
-      for (const auto& [name, counter] : run.counters)
-        counters[run.benchmark_name() + "/" + name] = counter.value;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      const std::string& name = run.run_name.function_name;
+      timeSec[name] = run.GetAdjustedRealTime() * UnitSeconds(run.time_unit);
+      for (const auto& [counterName, counter] : run.counters)
+        counters[name + "/" + counterName] = counter.value;
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -274,7 +286,17 @@ class SummaryReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // Freed memory stays in the process, so no benchmark pays page faults that its baseline does
+  // not (a large parse would otherwise map and unmap its buffers on every iteration).
+  mallopt(M_MMAP_THRESHOLD, 256 << 20);
+  mallopt(M_TRIM_THRESHOLD, 512 << 20);
+  // Without options: five interleaved repetitions of each, summarised by their medians.
+  std::vector<char*> args(argv, argv + argc);
+  std::string reps = "--benchmark_repetitions=5", interleave = "--benchmark_enable_random_interleaving=true",
+              aggregates = "--benchmark_report_aggregates_only=true";
+  if (argc == 1) args.insert(args.end(), {reps.data(), interleave.data(), aggregates.data()});
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   SummaryReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
@@ -289,6 +311,7 @@ int main(int argc, char** argv) {
   std::printf("table_load_vs_bare_parse: %.2f x\n", ratio("BM_TableLoad", "BM_BareParse"));
   std::printf("save_vs_bare_txn: %.2f x\n", ratio("BM_Save", "BM_BareTransaction"));
   std::printf("autocommit_vs_save: %.1f x\n", ratio("BM_AutocommitPerKey", "BM_Save"));
+  std::printf("commit_one_key_us: %.1f us\n", t.count("BM_CommitOneKey") ? t["BM_CommitOneKey"] * 1e6 : 0.0);
   std::printf("answer_us: %.2f us\n", t.count("BM_Answer") ? t["BM_Answer"] * 1e6 : 0.0);
   std::printf("sim_answers_per_sec: %.0f answers/s\n",
               reporter.counters["BM_SimulatedRuns/answers_per_sec"]);
