@@ -124,6 +124,15 @@ struct SaveFixture {
     saveMng.beforeSituationLocation = {5, 1, 1};
     saveMng.isPlaying = true;
   }
+  // The run after answer i: gauges, day and position move as they do in play. (SQLite skips a
+  // write whose bytes equal the stored ones, so a save of an unchanged run would flush nothing.)
+  void Answer(int i) {
+    for (int k = 0; k < 4; ++k) playerData.stateNumDic[kStateOrder[k]] = (i * 7 + k * 13) % 101;
+    playerData.dayCnt = 9 + i;
+    saveMng.saveSituationData.location = {5, i % 3, i % 5};
+    saveMng.beforeSituationLocation = {5, (i + 2) % 3, (i + 4) % 5};
+    saveMng.saveLastCardChoiceType = i % 2 ? TYPE_CHOICESSTATE_LEFT : TYPE_CHOICESSTATE_RIGHT;
+  }
   UniformRandom random{3};
   PlayerDataManager playerData;
   UserDataManager userData;
@@ -131,12 +140,24 @@ struct SaveFixture {
   std::unique_ptr<CharacterManager> cast;
 };
 
-std::vector<std::pair<std::string, int>> SaveWrites() {
-  RecordingStore recorder;
-  SaveFixture fixture(recorder);
-  recorder.writes.clear();
-  fixture.saveMng.Save();
-  return recorder.writes;
+using Writes = std::vector<std::pair<std::string, int>>;
+constexpr int kSaveStates = 1000;
+
+// The writes of Save() after each of kSaveStates answers, for the bare programs to replay.
+const std::vector<Writes>& SaveWrites() {
+  static const std::vector<Writes> all = [] {
+    RecordingStore recorder;
+    SaveFixture fixture(recorder);
+    std::vector<Writes> states;
+    for (int i = 0; i < kSaveStates; ++i) {
+      fixture.Answer(i);
+      recorder.writes.clear();
+      fixture.saveMng.Save();
+      states.push_back(recorder.writes);
+    }
+    return states;
+  }();
+  return all;
 }
 
 void BM_Save(benchmark::State& state) {
@@ -144,8 +165,12 @@ void BM_Save(benchmark::State& state) {
   fs::remove_all(dir);
   ProfileStore store(dir);
   SaveFixture fixture(store);
-  for (auto _ : state) fixture.saveMng.Save();
-  state.counters["keys"] = static_cast<double>(SaveWrites().size());
+  int i = 0;
+  for (auto _ : state) {
+    fixture.Answer(i++ % kSaveStates);
+    fixture.saveMng.Save();
+  }
+  state.counters["keys"] = static_cast<double>(SaveWrites()[0].size());
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMicrosecond);
 
@@ -168,7 +193,7 @@ struct BareDb {
     sqlite3_finalize(set);
     sqlite3_close(db);
   }
-  void Write(const std::vector<std::pair<std::string, int>>& writes) {
+  void Write(const Writes& writes) {
     for (const auto& [key, value] : writes) {
       sqlite3_bind_text(set, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
       sqlite3_bind_int(set, 2, value);
@@ -181,24 +206,26 @@ struct BareDb {
 };
 
 void BM_BareTransaction(benchmark::State& state) {
-  const auto writes = SaveWrites();
+  const auto& writes = SaveWrites();
   const fs::path dir = BenchDir() / "bare";
   fs::remove_all(dir);
   BareDb db(dir / "bare.sqlite");
+  int i = 0;
   for (auto _ : state) {
     sqlite3_exec(db.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    db.Write(writes);
+    db.Write(writes[static_cast<std::size_t>(i++ % kSaveStates)]);
     sqlite3_exec(db.db, "COMMIT", nullptr, nullptr, nullptr);
   }
 }
 BENCHMARK(BM_BareTransaction)->Unit(benchmark::kMicrosecond);
 
 void BM_AutocommitPerKey(benchmark::State& state) {
-  const auto writes = SaveWrites();
+  const auto& writes = SaveWrites();
   const fs::path dir = BenchDir() / "auto";
   fs::remove_all(dir);
   BareDb db(dir / "auto.sqlite");
-  for (auto _ : state) db.Write(writes);
+  int i = 0;
+  for (auto _ : state) db.Write(writes[static_cast<std::size_t>(i++ % kSaveStates)]);
 }
 BENCHMARK(BM_AutocommitPerKey)->Unit(benchmark::kMicrosecond);
 
@@ -254,8 +281,11 @@ void BM_CommitOneKey(benchmark::State& state) {
   const fs::path dir = BenchDir() / "commit";
   fs::remove_all(dir);
   BareDb db(dir / "commit.sqlite");
-  const std::vector<std::pair<std::string, int>> one = {{"playingdata_dayCnt", 1}};
-  for (auto _ : state) db.Write(one);
+  std::vector<std::pair<std::string, int>> one = {{"playingdata_dayCnt", 1}};
+  for (auto _ : state) {
+    ++one[0].second;
+    db.Write(one);
+  }
 }
 BENCHMARK(BM_CommitOneKey)->Unit(benchmark::kMicrosecond);
 
@@ -292,7 +322,8 @@ int main(int argc, char** argv) {
   mallopt(M_TRIM_THRESHOLD, 512 << 20);
   // Without options: five interleaved repetitions of each, summarised by their medians.
   std::vector<char*> args(argv, argv + argc);
-  std::string reps = "--benchmark_repetitions=5", interleave = "--benchmark_enable_random_interleaving=true",
+  std::string reps = "--benchmark_repetitions=5",
+              interleave = "--benchmark_enable_random_interleaving=true",
               aggregates = "--benchmark_report_aggregates_only=true";
   if (argc == 1) args.insert(args.end(), {reps.data(), interleave.data(), aggregates.data()});
   int count = static_cast<int>(args.size());
@@ -311,7 +342,8 @@ int main(int argc, char** argv) {
   std::printf("table_load_vs_bare_parse: %.2f x\n", ratio("BM_TableLoad", "BM_BareParse"));
   std::printf("save_vs_bare_txn: %.2f x\n", ratio("BM_Save", "BM_BareTransaction"));
   std::printf("autocommit_vs_save: %.1f x\n", ratio("BM_AutocommitPerKey", "BM_Save"));
-  std::printf("commit_one_key_us: %.1f us\n", t.count("BM_CommitOneKey") ? t["BM_CommitOneKey"] * 1e6 : 0.0);
+  std::printf("commit_one_key_us: %.1f us\n",
+              t.count("BM_CommitOneKey") ? t["BM_CommitOneKey"] * 1e6 : 0.0);
   std::printf("answer_us: %.2f us\n", t.count("BM_Answer") ? t["BM_Answer"] * 1e6 : 0.0);
   std::printf("sim_answers_per_sec: %.0f answers/s\n",
               reporter.counters["BM_SimulatedRuns/answers_per_sec"]);
