@@ -16,7 +16,8 @@ const ParseDataManager& Shipped() {
 TEST(ShippedContent, EveryCharacterAndClueTheGameAsksFor) {
   const auto& characters = *Shipped().characterInfoDataParser;
   for (int id = 0; id <= 102; ++id) EXPECT_NO_THROW(characters.GetCharacterInformation(id)) << id;
-  for (int id = 0; id <= 23; ++id) EXPECT_NO_THROW(Shipped().clueInfoDataParser->GetClueInformationById(id)) << id;
+  for (int id = 0; id <= 23; ++id)
+    EXPECT_NO_THROW(Shipped().clueInfoDataParser->GetClueInformationById(id)) << id;
 }
 
 TEST(ShippedContent, OpeningsExist) {
@@ -24,17 +25,22 @@ TEST(ShippedContent, OpeningsExist) {
   for (int talk = 0; talk < 3; ++talk)
     EXPECT_EQ(s.GetSituationInformation(TYPE_SITUATIONDATA_TEST, {0, 0, talk}).chanracterId, 0);
   EXPECT_EQ(s.GetSituationInformation(TYPE_SITUATIONDATA_TEST, {1, 0, 0}).chanracterId, 1);
-  for (int id = 2; id <= 101; ++id) EXPECT_FALSE(s.GetCharacterTalkStartLocationList(id).empty()) << id;
+  for (int id = 2; id <= 101; ++id)
+    EXPECT_FALSE(s.GetCharacterTalkStartLocationList(id).empty()) << id;
 }
 
 TEST(ShippedContent, EveryAnswerLeadsSomewhere) {
   const auto& s = *Shipped().situationDataParser;
-  const auto exists = [&s](SituationLocation l) { return s.GetSituaionDataId(TYPE_SITUATIONDATA_TEST, l) != -1; };
+  const auto exists = [&s](SituationLocation l) {
+    return s.GetSituaionDataId(TYPE_SITUATIONDATA_TEST, l) != -1;
+  };
   std::map<std::pair<int, int>, std::set<int>> packs;
   for (const auto& row : s.GetSiuationInfoDic(TYPE_SITUATIONDATA_TEST)) {
     const SituationInformation& r = *row.record;
-    packs[{r.situationLocation.categoryId, r.situationLocation.packId}].insert(r.situationLocation.talkId);
-    EXPECT_EQ(r.situationLocation.categoryId, r.chanracterId) << "row " << r.id << ": a category is its speaker's";
+    packs[{r.situationLocation.categoryId, r.situationLocation.packId}].insert(
+        r.situationLocation.talkId);
+    EXPECT_EQ(r.situationLocation.categoryId, r.chanracterId)
+        << "row " << r.id << ": a category is its speaker's";
     if (r.type == TYPE_SITUATION_CLUEROUTE) {
       EXPECT_TRUE(r.getClueId >= 0 && r.getClueId < 24) << "row " << r.id;
       EXPECT_TRUE(r.isLeftGetClue || r.isRightGetClue) << "row " << r.id;
@@ -44,8 +50,10 @@ TEST(ShippedContent, EveryAnswerLeadsSomewhere) {
       const std::vector<int>& list = left ? r.leftChangeTalkIdList : r.rightChangeTalkIdList;
       const SituationLocation& at = r.situationLocation;
       if (list.size() >= 2) {
-        for (int talk : list) EXPECT_TRUE(exists({at.categoryId, at.packId, talk})) << "row " << r.id << " list";
-      } else if (!(target == SituationLocation::Forward()) && !(target == SituationLocation::End())) {
+        for (int talk : list)
+          EXPECT_TRUE(exists({at.categoryId, at.packId, talk})) << "row " << r.id << " list";
+      } else if (!(target == SituationLocation::Forward()) &&
+                 !(target == SituationLocation::End())) {
         EXPECT_TRUE(exists(target)) << "row " << r.id << " jumps to " << target.ToString();
       }
     }

@@ -519,20 +519,16 @@ TEST_F(SqliteStoreTest, KilledWriterLeavesOnlyWholeDurableBatches) {
     SCOPED_TRACE("run " + std::to_string(run) + ", stored batch " + std::to_string(stored));
     ChildProcess child = SpawnChild(STORE_CRASH_CHILD, {db.string()});
     ASSERT_GT(child.pid, 0) << "cannot start " << STORE_CRASH_CHILD;
-    std::string output;
     // Odd runs wait for a finished batch first, so kills land amid the writing as well as
     // during start-up and opening.
-    if (run % 2 == 1) {
-      EXPECT_TRUE(ReadFirstLine(child.out, output)) << "child printed nothing";
+    const bool waitForFirst = run % 2 == 1;
+    const KilledChild killed = KillAfter(child, delayMs(rng), waitForFirst);
+    if (waitForFirst) {
+      EXPECT_TRUE(killed.sawFirstLine) << "child printed nothing";
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
-    kill(child.pid, SIGKILL);
-    int status = 0;
-    waitpid(child.pid, &status, 0);
-    ReadToEnd(child.out, output);
-    close(child.out);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        << "the child ended by itself, status " << status << ", output: " << output;
+    const std::string& output = killed.output;
+    ASSERT_TRUE(killed.killedBySignal)
+        << "the child ended by itself, status " << killed.status << ", output: " << output;
 
     // The child carries on from the stored batch, one number per finished batch.
     const std::vector<int> printed = PrintedNumbers(output);

@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <random>
-#include <thread>
 
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/ProfileStore.h"
@@ -30,18 +26,13 @@ TEST(SaveCrash, KilledWhileSavingLeavesOneCompleteSave) {
     SCOPED_TRACE("run " + std::to_string(run));
     ChildProcess child = SpawnChild(SAVE_CRASH_CHILD, {dir.string()});
     ASSERT_GT(child.pid, 0);
-    std::string output;
-    if (run % 2 == 1) {
-      EXPECT_TRUE(ReadFirstLine(child.out, output));
+    const bool waitForFirst = run % 2 == 1;  // kills during start-up as well as amid saving
+    const KilledChild killed = KillAfter(child, delayMs(rng), waitForFirst);
+    if (waitForFirst) {
+      EXPECT_TRUE(killed.sawFirstLine);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
-    kill(child.pid, SIGKILL);
-    int status = 0;
-    waitpid(child.pid, &status, 0);
-    ReadToEnd(child.out, output);
-    close(child.out);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended by itself: " << output;
-    const std::vector<int> printed = PrintedNumbers(output);
+    ASSERT_TRUE(killed.killedBySignal) << "child ended by itself: " << killed.output;
+    const std::vector<int> printed = PrintedNumbers(killed.output);
     const int lastPrinted = printed.empty() ? stored : printed.back();
 
     ProfileStore store(dir);

@@ -2,8 +2,13 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 extern char** environ;
 
@@ -50,4 +55,16 @@ std::vector<int> PrintedNumbers(const std::string& text) {
   for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
     printed.push_back(std::stoi(text.substr(start, end - start)));
   return printed;
+}
+
+KilledChild KillAfter(ChildProcess& child, int delayMs, bool waitForFirstLine) {
+  KilledChild result;
+  if (waitForFirstLine) result.sawFirstLine = ReadFirstLine(child.out, result.output);
+  std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+  kill(child.pid, SIGKILL);
+  waitpid(child.pid, &result.status, 0);
+  ReadToEnd(child.out, result.output);
+  close(child.out);
+  result.killedBySignal = WIFSIGNALED(result.status) && WTERMSIG(result.status) == SIGKILL;
+  return result;
 }

@@ -16,5 +16,15 @@ ChildProcess SpawnChild(const std::string& program, const std::vector<std::strin
 // Reads until the first newline or end of output; false on timeout (a hung child).
 bool ReadFirstLine(int fd, std::string& text);
 void ReadToEnd(int fd, std::string& text);
+// Kills the child with SIGKILL after delayMs (counted from its first line when
+// waitForFirstLine) and collects everything it printed.
+struct KilledChild {
+  std::string output;
+  bool sawFirstLine = false;
+  bool killedBySignal = false;  // false: it ended by itself
+  int status = 0;
+};
+KilledChild KillAfter(ChildProcess& child, int delayMs, bool waitForFirstLine);
+
 // The numbers on complete lines of the output.
 std::vector<int> PrintedNumbers(const std::string& text);
