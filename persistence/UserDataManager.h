@@ -32,6 +32,10 @@ class UserDataManager {
 
   float GetCharacterCollectProgress() const;
   float GetClueCollectProgress() const;
+  bool IsClueUnlocked(int id) const {
+    auto it = clueUnlockDataDic.find(id);
+    return it != clueUnlockDataDic.end() && it->second;
+  }
   // Clues whose unlock entry is true (the count the clue card checks for the real ending).
   int CountUnlockedClues() const;
 

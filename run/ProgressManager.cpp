@@ -135,7 +135,7 @@ void ProgressManager::NextProgress(eCardChoiceStateType choiceType, bool isPlayi
 
   // The decision: the first rule that holds.
   const bool getsClue = answered->type == TYPE_SITUATION_CLUEROUTE && answered->getClueId != -1 &&
-                        !d_.userData.clueUnlockDataDic[answered->getClueId] &&
+                        !d_.userData.IsClueUnlocked(answered->getClueId) &&
                         ((choiceType == TYPE_CHOICESSTATE_LEFT && answered->isLeftGetClue) ||
                          (choiceType == TYPE_CHOICESSTATE_RIGHT && answered->isRightGetClue));
   if (getsClue) {

@@ -175,6 +175,5 @@ bool SituationManager::CheckAlreadyGetClueSituationData(eSituationTableType data
     return false;
   const int clueId = situationDataParser.GetGetClueIdNum(dataType, location);
   if (clueId == -1) return false;
-  auto it = userData_.clueUnlockDataDic.find(clueId);
-  return it != userData_.clueUnlockDataDic.end() && it->second;
+  return userData_.IsClueUnlocked(clueId);
 }
