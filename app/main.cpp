@@ -1,4 +1,4 @@
-// last-islander: the game. Until the game scene is built it plays in the terminal.
+// last-islander: the game.
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/ConsoleGame.h"
+#include "app/game/GameApp.h"
 #include "content/ContentError.h"
 #include "content/Resources.h"
 
@@ -20,14 +21,24 @@ std::filesystem::path DefaultDataDir() {
     return std::filesystem::path(home) / ".local" / "share" / "last-islander";
   return "last-islander-data";
 }
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w >= 64 && h >= 64 && w <= 8192 &&
+         h <= 8192;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   CommandLine cli({
+      {"size", "WxH", "window size in pixels, portrait (default 540x960; e.g. 1080x2340)"},
+      {"headless", "",
+       "no window: offscreen video, software rendering, no sound; steps as fast as it can"},
+      {"frames", "N", "stop after N steps of 1/60 s"},
+      {"capture", "DIR", "write a PNG of the screen at every scene change into DIR"},
       {"seed", "N", "seed of the random source (default: from the clock)"},
       {"data-dir", "DIR", "folder of the profile and the saved run"},
       {"resources", "DIR", "folder holding XML/ (default: the repository's Assets/Resources)"},
-      {"headless", "", "no keyboard: the bot plays one run"},
+      {"console", "", "play in the terminal instead (a bot plays when there is no terminal)"},
       {"help", "", "show this help"},
   });
   const std::string summary =
@@ -41,20 +52,36 @@ int main(int argc, char** argv) {
     std::printf("%s", cli.Help("last-islander", summary).c_str());
     return 0;
   }
-  long long seed = 0;
-  if (!cli.GetInt("seed", static_cast<long long>(std::time(nullptr)), seed)) {
-    std::fprintf(stderr, "last-islander: --seed takes a whole number\n");
+  long long seed = 0, frames = 0;
+  if (!cli.GetInt("seed", static_cast<long long>(std::time(nullptr)), seed) ||
+      !cli.GetInt("frames", 0, frames) || frames < 0) {
+    std::fprintf(stderr, "last-islander: --seed and --frames take whole numbers\n");
     return 2;
   }
   if (auto dir = cli.Get("resources")) Resources::SetRoot(*dir);
-
-  ConsoleGameOptions options;
-  options.seed = static_cast<uint64_t>(seed);
-  options.dataDir =
+  const std::filesystem::path dataDir =
       cli.Get("data-dir") ? std::filesystem::path(*cli.Get("data-dir")) : DefaultDataDir();
-  options.bot = cli.Has("headless") || !isatty(STDIN_FILENO);
+
   try {
-    return RunConsoleGame(options);
+    if (cli.Has("console")) {
+      ConsoleGameOptions options;
+      options.seed = static_cast<uint64_t>(seed);
+      options.dataDir = dataDir;
+      options.bot = !isatty(STDIN_FILENO);
+      return RunConsoleGame(options);
+    }
+    GameAppOptions options;
+    if (auto size = cli.Get("size"); size && !ParseSize(*size, options.widthPx, options.heightPx)) {
+      std::fprintf(stderr, "last-islander: --size takes WIDTHxHEIGHT, for example 1080x2340\n");
+      return 2;
+    }
+    options.headless = cli.Has("headless");
+    options.seed = static_cast<uint64_t>(seed);
+    options.dataDir = dataDir;
+    if (auto dir = cli.Get("capture")) options.captureDir = std::filesystem::path(*dir);
+    if (cli.Has("frames")) options.frames = static_cast<uint64_t>(frames);
+    GameApp app(options);
+    return app.Run();
   } catch (const ContentError& e) {
     std::fprintf(stderr, "last-islander: the game's content is broken:\n  %s\n", e.what());
     return 3;

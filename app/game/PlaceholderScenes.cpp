@@ -1,0 +1,101 @@
+#include "app/game/PlaceholderScenes.h"
+
+#include <string>
+
+#include "common/Clips.h"
+#include "engine/core/Ui.h"
+#include "engine/core/Widgets.h"
+#include "engine/core/World.h"
+#include "persistence/UserDataManager.h"
+#include "shell/GameServices.h"
+#include "shell/SceneChangeEffectCanvas.h"
+#include "shell/SoundManager.h"
+#include "shell/SplashObj.h"
+
+namespace {
+Node& MakeCanvas(Node& root, const Color& background) {
+  Node& canvas = root.AddChild("Canvas");
+  canvas.AddComponent<Canvas>();
+  canvas.AddComponent<RectTransform>().Stretch();
+  Node& bg = canvas.AddChild("Background");
+  bg.AddComponent<RectTransform>().Stretch();
+  bg.AddComponent<Image>().color = background;
+  return canvas;
+}
+
+Text& AddText(Node& parent, const char* name, const std::string& text, Vec2 position, Vec2 size,
+              float fontSize, unsigned fontId, const Color& color) {
+  Node& node = parent.AddChild(name);
+  auto& rt = node.AddComponent<RectTransform>();
+  rt.anchoredPosition = position;
+  rt.sizeDelta = size;
+  Text& t = node.AddComponent<Text>();
+  t.text = text;
+  t.fontSize = fontSize;
+  t.fontId = fontId;
+  t.color = color;
+  return t;
+}
+
+Button& AddButton(Node& parent, const char* name, const std::string& label, Vec2 position,
+                  unsigned fontId) {
+  Node& node = parent.AddChild(name);
+  auto& rt = node.AddComponent<RectTransform>();
+  rt.anchoredPosition = position;
+  rt.sizeDelta = {560, 150};
+  Image& image = node.AddComponent<Image>();
+  image.color = {0.96f, 0.64f, 0.28f, 1};
+  Button& button = node.AddComponent<Button>();
+  button.targetGraphic = &image;
+  Text& text =
+      AddText(node, "Label", label, {0, 0}, {560, 150}, 64, fontId, {0.22f, 0.13f, 0.08f, 1});
+  (void)text;
+  return button;
+}
+
+void ClickAndFade(World& world, const std::string& scene) {
+  if (SoundManager::instance) SoundManager::instance->PlaySfx(Clips::click_sfx);
+  if (SceneChangeEffectCanvas* fade = SceneChangeEffectCanvas::Find(world))
+    fade->FadeToScene(scene, 1.2f);
+}
+}  // namespace
+
+void RegisterPlaceholderScenes(World& world, unsigned fontId) {
+  world.RegisterScene(
+      "Splash", [](World&, Node& root) { root.AddChild("SplashObj").AddComponent<SplashObj>(); });
+
+  world.RegisterScene("TitleScene", [fontId](World& w, Node& root) {
+    w.camera().background = {0.99f, 0.86f, 0.62f, 1};
+    if (SoundManager::instance) {
+      SoundManager::instance->Stop_Bgm();
+      SoundManager::instance->PlayBgm(Clips::title_Bgm);
+    }
+    UserDataManager& profile = GameServices::getInstance(w)->userData();
+    Node& canvas = MakeCanvas(root, {0.99f, 0.86f, 0.62f, 1});
+    AddText(canvas, "Title", "마지막 생존자", {0, 520}, {1100, 220}, 150, fontId,
+            {0.30f, 0.17f, 0.10f, 1});
+    AddText(canvas, "Subtitle", "카드를 넘겨 섬에서 살아남으세요", {0, 340}, {1100, 120}, 58,
+            fontId, {0.45f, 0.28f, 0.16f, 1});
+    AddText(canvas, "Progress",
+            "섬사람 " + std::to_string(profile.unlockCharCnt) + "명 · 실마리 " +
+                std::to_string(profile.unlockClueCnt) + "/24 · 열쇠 " +
+                std::to_string(profile.keyCnt),
+            {0, 180}, {1100, 100}, 48, fontId, {0.45f, 0.28f, 0.16f, 1});
+    Button& start = AddButton(canvas, "StartBtn", "시작하기", {0, -420}, fontId);
+    start.onClick = [&w] { ClickAndFade(w, "GameScene"); };
+  });
+
+  world.RegisterScene("GameScene", [fontId](World& w, Node& root) {
+    w.camera().background = {0.16f, 0.45f, 0.52f, 1};
+    if (SoundManager::instance) {
+      SoundManager::instance->Stop_Bgm();
+      SoundManager::instance->PlayBgm(Clips::gamescene_Bgm);
+    }
+    Node& canvas = MakeCanvas(root, {0.16f, 0.45f, 0.52f, 1});
+    AddText(canvas, "Notice",
+            "게임 화면은 곧 이곳에 열립니다.\n지금은 터미널에서 플레이할 수 있어요.", {0, 200},
+            {1100, 300}, 60, fontId, {1, 1, 1, 1});
+    Button& back = AddButton(canvas, "BackBtn", "타이틀로", {0, -420}, fontId);
+    back.onClick = [&w] { ClickAndFade(w, "TitleScene"); };
+  });
+}

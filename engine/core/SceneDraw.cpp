@@ -1,0 +1,45 @@
+#include "engine/core/SceneDraw.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Drawable.h"
+#include "engine/core/Ui.h"
+#include "engine/core/World.h"
+
+namespace {
+void CollectWorld(Node& node, DrawContext& context, std::vector<Node*>& canvases) {
+  if (!node.activeSelf()) return;
+  if (node.GetComponent<Canvas>()) {
+    canvases.push_back(&node);
+    return;
+  }
+  for (const auto& component : node.components())
+    if (auto* drawable = dynamic_cast<Drawable*>(component.get())) drawable->CollectDraw(context);
+  for (const auto& child : node.children()) CollectWorld(*child, context, canvases);
+}
+
+void CollectCanvas(Node& node, DrawContext& context) {
+  if (!node.activeSelf()) return;
+  for (const auto& component : node.components())
+    if (auto* drawable = dynamic_cast<Drawable*>(component.get())) drawable->CollectDraw(context);
+  for (const auto& child : node.children()) CollectCanvas(*child, context);
+}
+}  // namespace
+
+namespace SceneDraw {
+void Build(World& world, DrawList& list) {
+  list.Clear();
+  list.clearColor = world.camera().background;
+  DrawContext context{world, list, 0, {}};
+  std::vector<Node*> canvases;
+  CollectWorld(world.keptRoot(), context, canvases);
+  CollectWorld(world.sceneRoot(), context, canvases);
+  UiLayout::Run(world);
+  std::stable_sort(canvases.begin(), canvases.end(), [](Node* a, Node* b) {
+    return a->GetComponent<Canvas>()->sortOrder < b->GetComponent<Canvas>()->sortOrder;
+  });
+  for (Node* canvas : canvases) CollectCanvas(*canvas, context);
+  list.Sort();
+}
+}  // namespace SceneDraw

@@ -1,0 +1,119 @@
+// The running game: the scene tree (the loaded scene and the objects kept across scene
+// loads), the scene registry, time, tweens, timers, input and the camera. One fixed step
+// (Step) updates components, then tweens and timers, then applies the structural changes
+// queued during the step (destroys and scene loads) at one point.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/core/Node.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/SpriteAtlas.h"
+#include "engine/core/TweenManager.h"
+#include "engine/core/UiEvents.h"
+
+class World {
+ public:
+  static constexpr float kStepSec = 1.0f / 60.0f;
+
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // ---- scenes ----
+  using SceneBuilder = std::function<void(World&, Node& sceneRoot)>;
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  // Queued: the scene changes at the end of the current step (or of the next one when called
+  // between steps). The old scene's nodes are destroyed, the kept ones stay.
+  void LoadScene(std::string name);
+  const std::string& activeSceneName() const { return activeScene_; }
+  // Called after a scene has been built (the loop takes a screenshot here with --capture).
+  std::function<void(const std::string&)> onSceneLoaded;
+
+  Node& sceneRoot() { return *sceneRoot_; }
+  Node& keptRoot() { return *keptRoot_; }
+  // Moves the node under the kept root: it survives scene loads.
+  void DontDestroyOnLoad(Node& node);
+  bool IsKept(const Node& node) const;
+  // The first node of that name: kept objects first, then the scene (depth first).
+  Node* FindNode(std::string_view name);
+
+  // Destroys the node (with its subtree) at the end of the step, or after delaySec of game time.
+  void Destroy(Node& node, float delaySec = 0);
+
+  // ---- input ----
+  // Routes an event to the widgets and the input state. Returns true when a widget took it.
+  bool FeedInput(const InputEvent& e);
+
+  // ---- captures ----
+  // Asks the loop for a screenshot of the next drawn frame, named by the label.
+  void RequestCapture(std::string label) {
+    captures_.push_back(std::move(label));
+    redraw_ = true;
+  }
+  std::vector<std::string> TakeCaptureRequests() { return std::exchange(captures_, {}); }
+
+  // ---- the step ----
+  void Step(float dtSec = kStepSec);
+  uint64_t stepCount() const { return steps_; }
+  // Something animates or waits: the loop must keep stepping and drawing.
+  bool NeedsFrames() const;
+  // Something changed since the last frame was drawn.
+  bool redrawRequested() const { return redraw_; }
+  void RequestRedraw() { redraw_ = true; }
+  void ClearRedraw() { redraw_ = false; }
+
+  // ---- services ----
+  Clock& clock() { return clock_; }
+  TweenManager& tweens() { return tweens_; }
+  Scheduler& scheduler() { return scheduler_; }
+  InputState& input() { return input_; }
+  Camera& camera() { return camera_; }
+  ScreenSize& screen() { return screen_; }
+  SpriteAtlasRegistry& atlases() { return atlases_; }
+
+  // Keeps the loop stepping while set (a physics body in flight, say); counted.
+  void HoldFrames() { ++frameHolds_; }
+  void ReleaseFrames() {
+    if (frameHolds_ > 0) --frameHolds_;
+  }
+
+ private:
+  void UpdateTree(Node& node, float dtSec);
+  void ApplyStructuralChanges();
+  void DestroyNow(Node& node);
+
+  std::unique_ptr<Node> keptRoot_;
+  std::unique_ptr<Node> sceneRoot_;
+  std::map<std::string, SceneBuilder, std::less<>> scenes_;
+  std::string activeScene_;
+  std::string pendingScene_;
+  struct PendingDestroy {
+    Node* node;
+    float dueGameSec;
+  };
+  std::vector<PendingDestroy> destroys_;
+  Clock clock_;
+  TweenManager tweens_;
+  Scheduler scheduler_;
+  InputState input_;
+  UiEvents uiEvents_;
+  std::vector<std::string> captures_;
+  Camera camera_;
+  ScreenSize screen_;
+  SpriteAtlasRegistry atlases_;
+  uint64_t steps_ = 0;
+  int frameHolds_ = 0;
+  bool redraw_ = true;
+};

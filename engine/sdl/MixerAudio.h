@@ -1,0 +1,52 @@
+// The audio players on SDL_mixer: music streams from a file (or from WAV bytes in memory),
+// effects are decoded clips mixed on their own channels, so several overlap.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/AudioBackend.h"
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+class MixerAudio final : public AudioBackend {
+ public:
+  MixerAudio() = default;
+  ~MixerAudio() override;
+  MixerAudio(const MixerAudio&) = delete;
+  MixerAudio& operator=(const MixerAudio&) = delete;
+
+  // Opens the audio device (the dummy driver when headless); false with error() set.
+  bool Init(bool headless);
+  const std::string& error() const { return error_; }
+
+  // Loads every .ogg and .wav of the folder as a clip named after the file's stem.
+  int LoadFolder(const std::filesystem::path& dir);
+  // A clip from WAV bytes (generated tones); the bytes are kept.
+  bool AddWav(const std::string& name, std::vector<unsigned char> wavBytes);
+
+  void PlayMusic(std::string_view clip) override;
+  void StopMusic() override;
+  void PauseMusic() override;
+  void ResumeMusic() override;
+  void PlayEffect(std::string_view clip) override;
+  bool HasClip(std::string_view clip) const override;
+
+ private:
+  struct Clip {
+    std::filesystem::path file;        // music streams from here when set
+    std::vector<unsigned char> bytes;  // or from these WAV bytes
+    Mix_Chunk* chunk = nullptr;        // decoded, for effects
+  };
+  const Clip* Find(std::string_view name) const;
+
+  std::map<std::string, Clip, std::less<>> clips_;
+  Mix_Music* music_ = nullptr;
+  std::string musicClip_;
+  bool open_ = false;
+  std::string error_;
+};

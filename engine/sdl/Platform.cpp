@@ -1,0 +1,147 @@
+#include "engine/sdl/Platform.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+Platform::~Platform() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Platform::Init(const PlatformOptions& options) {
+  headless_ = options.headless;
+  if (headless_) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  }
+  // One finger is one pointer: touches do not also arrive as mouse events, nor the reverse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  sdlStarted_ = true;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (headless_) flags = SDL_WINDOW_HIDDEN;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.widthPx, options.heightPx, flags);
+  if (!window_) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  Uint32 rendererFlags = headless_ ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  if (!headless_ && options.vsync) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+  renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+  if (!renderer_ && !headless_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    error_ = SDL_GetError();
+    return false;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+ScreenSize Platform::DrawableSize() const {
+  int w = 0, h = 0;
+  if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
+}
+
+Vec2 Platform::ToPixels(float windowX, float windowY) const {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const ScreenSize s = DrawableSize();
+  return {windowX * static_cast<float>(s.widthPx) / static_cast<float>(ww),
+          windowY * static_cast<float>(s.heightPx) / static_cast<float>(wh)};
+}
+
+namespace {
+Key TranslateKey(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_a: return Key::A;
+    case SDLK_d: return Key::D;
+    case SDLK_AC_BACK: return Key::Back;
+    default: return Key::None;
+  }
+}
+}  // namespace
+
+void Platform::Translate(const void* raw, std::vector<InputEvent>& out) {
+  const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+  const ScreenSize s = DrawableSize();
+  switch (e.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT)
+        out.push_back({InputEvent::Type::PointerDown,
+                       ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT)
+        out.push_back({InputEvent::Type::PointerUp,
+                       ToPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y))});
+      break;
+    case SDL_MOUSEMOTION:
+      out.push_back({InputEvent::Type::PointerMove,
+                     ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+      const InputEvent::Type type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
+                                    : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
+                                                             : InputEvent::Type::PointerMove;
+      out.push_back({type,
+                     {e.tfinger.x * static_cast<float>(s.widthPx),
+                      e.tfinger.y * static_cast<float>(s.heightPx)}});
+      break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (Key k = TranslateKey(e.key.keysym.sym); k != Key::None)
+        out.push_back(
+            {e.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp, {}, k});
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+          e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        out.push_back({InputEvent::Type::FocusLost, {}, Key::None});
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED)
+        out.push_back({InputEvent::Type::FocusGained, {}, Key::None});
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      out.push_back({InputEvent::Type::FocusLost, {}, Key::None});
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      out.push_back({InputEvent::Type::FocusGained, {}, Key::None});
+      break;
+    default: break;
+  }
+}
+
+std::vector<InputEvent> Platform::PollEvents() {
+  std::vector<InputEvent> out;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) Translate(&e, out);
+  return out;
+}
+
+void Platform::WaitForEvent(int timeoutMs) {
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, timeoutMs)) SDL_PushEvent(&e);  // put it back for PollEvents
+}

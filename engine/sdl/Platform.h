@@ -1,0 +1,56 @@
+// The window, the renderer and the event pump: the only place that talks to SDL's video and
+// event subsystems. Headless runs use the offscreen video driver, the software renderer and
+// the dummy audio driver.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Input.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+struct PlatformOptions {
+  std::string title = "마지막 생존자";
+  int widthPx = 540;  // window size in pixels (portrait)
+  int heightPx = 960;
+  bool headless = false;
+  bool vsync = true;
+};
+
+class Platform {
+ public:
+  Platform() = default;
+  ~Platform();
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
+
+  // False with error() set when no window can be made (no display, say).
+  bool Init(const PlatformOptions& options);
+  const std::string& error() const { return error_; }
+
+  // Reads every pending event; sets quitRequested() on a close request.
+  std::vector<InputEvent> PollEvents();
+  // Sleeps until an event arrives or the timeout passes (idle screens cost nothing).
+  void WaitForEvent(int timeoutMs);
+  bool quitRequested() const { return quit_; }
+
+  // Drawable size in pixels (differs from the window size on high-DPI screens).
+  ScreenSize DrawableSize() const;
+  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Window* window() const { return window_; }
+  bool headless() const { return headless_; }
+
+ private:
+  void Translate(const void* sdlEvent, std::vector<InputEvent>& out);
+  Vec2 ToPixels(float windowX, float windowY) const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool headless_ = false;
+  bool quit_ = false;
+  bool sdlStarted_ = false;
+  std::string error_;
+};

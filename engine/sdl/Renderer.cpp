@@ -1,0 +1,121 @@
+#include "engine/sdl/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SpriteAtlas.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureStore.h"
+
+namespace {
+Uint8 Byte(float v) {
+  return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+}  // namespace
+
+void Renderer::ApplyClip(const ClipRect& clip) {
+  if (clip.enabled) {
+    const SDL_Rect r{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
+                     static_cast<int>(std::ceil(clip.w)), static_cast<int>(std::ceil(clip.h))};
+    SDL_RenderSetClipRect(renderer_, &r);
+    clipOn_ = true;
+  } else if (clipOn_) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipOn_ = false;
+  }
+}
+
+void Renderer::Draw(const DrawList& list, bool present) {
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, Byte(list.clearColor.r), Byte(list.clearColor.g),
+                         Byte(list.clearColor.b), 255);
+  SDL_RenderClear(renderer_);
+  for (const DrawItem& item : list.items) {
+    if (item.color.a <= 0.0f) continue;
+    ApplyClip(item.clip);
+    if (item.kind == DrawItem::Kind::Quad) {
+      DrawQuad(item);
+    } else {
+      DrawText(item);
+    }
+  }
+  ApplyClip({});
+  if (present) SDL_RenderPresent(renderer_);
+  text_.EndFrame();
+}
+
+void Renderer::DrawQuad(const DrawItem& item) {
+  SDL_Texture* texture = nullptr;
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  if (item.sprite) {
+    texture = textures_.Texture(item.sprite.atlasId);
+    const AtlasInfo* atlas = atlases_.Atlas(item.sprite.atlasId);
+    if (!texture || !atlas) return;
+    const float tw = static_cast<float>(atlas->textureWidth),
+                th = static_cast<float>(atlas->textureHeight);
+    u0 = item.srcX / tw;
+    v0 = item.srcY / th;
+    u1 = (item.srcX + item.srcW) / tw;
+    v1 = (item.srcY + item.srcH) / th;
+  }
+  const SDL_Color c{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
+  const float us[4] = {u0, u1, u1, u0};
+  const float vs[4] = {v0, v0, v1, v1};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    vertices[i].position = {item.corners[i].x, item.corners[i].y};
+    vertices[i].color = c;
+    vertices[i].tex_coord = {us[i], vs[i]};
+  }
+  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+void Renderer::DrawText(const DrawItem& item) {
+  const int wrap = item.wrap ? static_cast<int>(item.boxW) : 0;
+  const TextCache::Rendered r =
+      text_.Get(item.fontId, item.fontSizePx, item.text, wrap, item.align);
+  if (!r.texture) return;
+  const int row = static_cast<int>(item.align) / 3, column = static_cast<int>(item.align) % 3;
+  const float w = static_cast<float>(r.w), h = static_cast<float>(r.h);
+  const float x = column == 0   ? item.boxX
+                  : column == 1 ? item.boxX + (item.boxW - w) / 2
+                                : item.boxX + item.boxW - w;
+  const float y = row == 0   ? item.boxY
+                  : row == 1 ? item.boxY + (item.boxH - h) / 2
+                             : item.boxY + item.boxH - h;
+  SDL_SetTextureColorMod(r.texture, Byte(item.color.r), Byte(item.color.g), Byte(item.color.b));
+  SDL_SetTextureAlphaMod(r.texture, Byte(item.color.a));
+  const SDL_FRect dst{x, y, w, h};
+  if (item.rotationDeg == 0) {
+    SDL_RenderCopyF(renderer_, r.texture, nullptr, &dst);
+  } else {
+    // Rotate about the box centre.
+    const SDL_FPoint centre{item.boxX + item.boxW / 2 - x, item.boxY + item.boxH / 2 - y};
+    SDL_RenderCopyExF(renderer_, r.texture, nullptr, &dst, item.rotationDeg, &centre,
+                      SDL_FLIP_NONE);
+  }
+}
+
+void Renderer::Present() {
+  SDL_RenderPresent(renderer_);
+}
+
+bool Renderer::SavePng(const std::filesystem::path& file) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+  if (!surface) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
+                                 surface->pitch) == 0;
+  if (ok) {
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
+  }
+  SDL_FreeSurface(surface);
+  return ok;
+}

@@ -1,0 +1,80 @@
+#include "shell/GameServices.h"
+
+#include "common/UniformRandom.h"
+#include "content/AssetManager.h"
+#include "content/ParseDataManager.h"
+#include "persistence/MemoryKeyValueStore.h"
+#include "persistence/PlainPrefs.h"
+#include "persistence/PlayingDataSaveManager.h"
+#include "persistence/ProfileStore.h"
+#include "persistence/UserDataManager.h"
+#include "run/PlayerDataManager.h"
+
+namespace {
+GameConfig& PendingConfig() {
+  static GameConfig config;
+  return config;
+}
+}  // namespace
+
+void GameServices::Configure(const GameConfig& config) {
+  PendingConfig() = config;
+}
+
+GameServices::GameServices() : config_(PendingConfig()) {}
+GameServices::~GameServices() = default;
+
+ParseDataManager& GameServices::tables() {
+  if (!tables_) tables_ = std::make_unique<ParseDataManager>();
+  return *tables_;
+}
+
+KeyValueStore& GameServices::profileStore() {
+  if (!profileStore_) {
+    if (config_.memoryStores)
+      profileStore_ = std::make_unique<MemoryKeyValueStore>();
+    else
+      profileStore_ = std::make_unique<ProfileStore>(config_.dataDir);
+  }
+  return *profileStore_;
+}
+
+KeyValueStore& GameServices::plainPrefs() {
+  if (!plainPrefs_) {
+    if (config_.memoryStores)
+      plainPrefs_ = std::make_unique<MemoryKeyValueStore>();
+    else
+      plainPrefs_ = std::make_unique<PlainPrefs>(config_.dataDir);
+  }
+  return *plainPrefs_;
+}
+
+UserDataManager& GameServices::userData() {
+  if (!userData_) {
+    ParseDataManager& t = tables();  // before the profile: it reads the special id lists
+    userData_ = std::make_unique<UserDataManager>(profileStore(), &t);
+  }
+  return *userData_;
+}
+
+PlayerDataManager& GameServices::playerData() {
+  if (!playerData_) playerData_ = std::make_unique<PlayerDataManager>();
+  return *playerData_;
+}
+
+PlayingDataSaveManager& GameServices::playingData() {
+  if (!playingData_)
+    playingData_ =
+        std::make_unique<PlayingDataSaveManager>(profileStore(), userData(), playerData());
+  return *playingData_;
+}
+
+AssetManager& GameServices::assets() {
+  if (!assets_) assets_ = std::make_unique<AssetManager>();
+  return *assets_;
+}
+
+UniformRandom& GameServices::random() {
+  if (!random_) random_ = std::make_unique<UniformRandom>(config_.seed);
+  return *random_;
+}

@@ -1,0 +1,55 @@
+// The objects that outlive scenes and hold the game's data: the tables, the profile store
+// and the services' prefs, the profile, the run state, the saved run, the picture registry
+// and the random source. Each is made on first use; the tables come before the profile,
+// which reads their special id lists.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "shell/Singleton.h"
+
+class AssetManager;
+class KeyValueStore;
+class ParseDataManager;
+class PlayerDataManager;
+class PlayingDataSaveManager;
+class UniformRandom;
+class UserDataManager;
+
+struct GameConfig {
+  std::filesystem::path dataDir;  // the profile and prefs files
+  uint64_t seed = 1;
+  bool memoryStores = false;  // tests: nothing written to disk
+};
+
+class GameServices final : public Singleton<GameServices> {
+ public:
+  static constexpr const char* kTypeName = "GameServices";
+
+  // The settings the first instance is made with.
+  static void Configure(const GameConfig& config);
+
+  GameServices();
+  ~GameServices() override;
+
+  ParseDataManager& tables();
+  KeyValueStore& profileStore();
+  KeyValueStore& plainPrefs();
+  UserDataManager& userData();
+  PlayerDataManager& playerData();
+  PlayingDataSaveManager& playingData();
+  AssetManager& assets();
+  UniformRandom& random();
+
+ private:
+  GameConfig config_;
+  std::unique_ptr<ParseDataManager> tables_;
+  std::unique_ptr<KeyValueStore> profileStore_, plainPrefs_;
+  std::unique_ptr<UserDataManager> userData_;
+  std::unique_ptr<PlayerDataManager> playerData_;
+  std::unique_ptr<PlayingDataSaveManager> playingData_;
+  std::unique_ptr<AssetManager> assets_;
+  std::unique_ptr<UniformRandom> random_;
+};

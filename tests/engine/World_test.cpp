@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneDraw.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/Ui.h"
+#include "engine/core/World.h"
+
+namespace {
+std::vector<std::string>* gLog = nullptr;
+
+class Probe final : public Component {
+ public:
+  explicit Probe(std::string tag) : tag_(std::move(tag)) {}
+  void Awake() override { gLog->push_back(tag_ + " awake"); }
+  void Start() override { gLog->push_back(tag_ + " start"); }
+  void Update(float) override { gLog->push_back(tag_ + " update"); }
+  void OnDestroy() override { gLog->push_back(tag_ + " destroy"); }
+
+ private:
+  std::string tag_;
+};
+
+class WorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override { gLog = &log; }
+  void TearDown() override { gLog = nullptr; }
+  std::vector<std::string> log;
+};
+
+TEST_F(WorldTest, LifecycleOrderAndDestroyAtTheEndOfTheStep) {
+  World world;
+  Node& a = world.sceneRoot().AddChild("A");
+  a.AddComponent<Probe>("a");
+  world.Step();
+  world.Destroy(a);
+  EXPECT_NE(world.FindNode("A"), nullptr);  // still there until the step's end
+  world.Step();
+  EXPECT_EQ(world.FindNode("A"), nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"a awake", "a start", "a update", "a destroy"}));
+}
+
+TEST_F(WorldTest, DelayedDestroyAndInactiveNodes) {
+  World world;
+  Node& a = world.sceneRoot().AddChild("A");
+  a.AddComponent<Probe>("a");
+  Node& b = world.sceneRoot().AddChild("B");
+  b.AddComponent<Probe>("b");
+  b.SetActive(false);
+  world.Destroy(a, 0.4f);
+  for (int i = 0; i < 23; ++i) world.Step();
+  EXPECT_NE(world.FindNode("A"), nullptr);
+  world.Step();  // 24 steps = 0.4 s
+  EXPECT_EQ(world.FindNode("A"), nullptr);
+  for (const std::string& line : log) EXPECT_EQ(line.find("b update"), std::string::npos);
+  EXPECT_TRUE(world.NeedsFrames() == false);
+}
+
+TEST_F(WorldTest, SceneLoadsKeepTheKeptNodes) {
+  World world;
+  int builds = 0;
+  world.RegisterScene("S", [&builds](World&, Node& root) {
+    ++builds;
+    root.AddChild("Thing").AddComponent<Probe>("thing");
+  });
+  Node& kept = world.sceneRoot().AddChild("Kept");
+  kept.AddComponent<Probe>("kept");
+  world.DontDestroyOnLoad(kept);
+  std::string loaded;
+  world.onSceneLoaded = [&loaded](const std::string& name) { loaded = name; };
+  world.LoadScene("S");
+  world.Step();
+  world.LoadScene("S");
+  world.Step();
+  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(loaded, "S");
+  EXPECT_EQ(world.activeSceneName(), "S");
+  EXPECT_NE(world.FindNode("Kept"), nullptr);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "thing destroy"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "kept destroy"), 0);
+}
+
+TEST_F(WorldTest, FindPrefersKeptObjectsAndPathsWalkChildren) {
+  World world;
+  world.sceneRoot().AddChild("Same");
+  Node& kept = world.keptRoot().AddChild("Same");
+  EXPECT_EQ(world.FindNode("Same"), &kept);
+  Node& panel = world.sceneRoot().AddChild("Panel");
+  Node& button = panel.AddChild("Button");
+  EXPECT_EQ(world.sceneRoot().FindPath("Panel/Button"), &button);
+  EXPECT_EQ(world.sceneRoot().FindPath("Panel/Nope"), nullptr);
+}
+
+TEST(Transform, ChildrenComposeWithTheirParents) {
+  World world;
+  Node& parent = world.sceneRoot().AddChild("P");
+  parent.localPosition = {1, 2, 0};
+  parent.SetLocalEuler({0, 0, 90});
+  parent.localScale = {2, 2, 1};
+  Node& child = parent.AddChild("C");
+  child.localPosition = {1, 0, 0};
+  const Vec3 p = child.WorldPosition();
+  EXPECT_NEAR(p.x, 1, 1e-5);
+  EXPECT_NEAR(p.y, 4, 1e-5);
+  child.SetWorldPosition({3, 2, 0});
+  EXPECT_NEAR(child.WorldPosition().x, 3, 1e-5);
+  EXPECT_NEAR(child.WorldPosition().y, 2, 1e-5);
+}
+
+TEST(SceneDraw, SpritesSortByLayerOrderAndDepthThenWidgets) {
+  World world;
+  world.screen() = {1242, 2208};
+  const uint32_t atlas =
+      world.atlases().AddAtlas("a", 64, 64, std::vector<SpriteInfo>{{"s", 0, 0, 64, 64}});
+  SortingLayers::Define({"Default", "card"});
+  const auto sprite = [&](const char* name, const char* layer, int order,
+                          float z) -> SpriteRenderer& {
+    Node& n = world.sceneRoot().AddChild(name);
+    n.localPosition.z = z;
+    auto& s = n.AddComponent<SpriteRenderer>();
+    s.sprite = world.atlases().Find(atlas, "s");
+    s.SetSortingLayer(layer);
+    s.sortingOrder = order;
+    return s;
+  };
+  sprite("front", "card", 0, 0);
+  sprite("back", "Default", 5, 0);
+  sprite("near", "card", 0, -1);
+  sprite("later", "card", 1, 5);
+  Node& canvas = world.sceneRoot().AddChild("Canvas");
+  canvas.AddComponent<Canvas>();
+  canvas.AddComponent<RectTransform>().Stretch();
+  canvas.AddChild("Img").AddComponent<RectTransform>();
+  canvas.FindPath("Img")->AddComponent<Image>();
+  DrawList list;
+  SceneDraw::Build(world, list);
+  ASSERT_EQ(list.items.size(), 5u);
+  EXPECT_EQ(list.items[0].layer, 0);        // back
+  EXPECT_FLOAT_EQ(list.items[1].depth, 0);  // front (z 0) before near (z -1)
+  EXPECT_FLOAT_EQ(list.items[2].depth, -1);
+  EXPECT_EQ(list.items[3].order, 1);       // later
+  EXPECT_TRUE(list.items[4].screenSpace);  // widgets last
+  // A 64-pixel sprite at the centre spans 64 screen pixels at 100 per unit on the reference screen.
+  const DrawItem& back = list.items[0];
+  EXPECT_NEAR(back.corners[1].x - back.corners[0].x, 64, 1e-3);
+  EXPECT_NEAR(back.corners[0].x, 621 - 32, 1e-3);
+  SortingLayers::Define({"Default"});
+}
+
+TEST(UiLayout, AnchorsPivotAndScreenPositions) {
+  World world;
+  world.screen() = {621, 1104};  // half the reference: canvas scale 0.5
+  Node& canvas = world.sceneRoot().AddChild("Canvas");
+  canvas.AddComponent<Canvas>();
+  canvas.AddComponent<RectTransform>().Stretch();
+  Node& bar = canvas.AddChild("Bar");
+  auto& rt = bar.AddComponent<RectTransform>();
+  rt.anchorMin = {0, 1};
+  rt.anchorMax = {1, 1};
+  rt.pivot = {0.5f, 1};
+  rt.sizeDelta = {0, 200};
+  rt.anchoredPosition = {0, -20};
+  UiLayout::Run(world);
+  EXPECT_FLOAT_EQ(rt.rect().w, 621);
+  EXPECT_FLOAT_EQ(rt.rect().h, 100);
+  EXPECT_FLOAT_EQ(rt.rect().y + rt.rect().h, 1104 - 10);
+  Node& dot = canvas.AddChild("Dot");
+  auto& d = dot.AddComponent<RectTransform>();
+  UiLayout::Run(world);
+  d.SetScreenPosition({100, 200});
+  UiLayout::Run(world);
+  EXPECT_FLOAT_EQ(d.ScreenPosition().x, 100);
+  EXPECT_FLOAT_EQ(d.ScreenPosition().y, 200);
+}
+
+TEST(Input, OnePointerAtATime) {
+  InputState input;
+  EXPECT_TRUE(input.Feed({InputEvent::Type::PointerDown, {10, 10}, Key::None}));
+  EXPECT_FALSE(
+      input.Feed({InputEvent::Type::PointerDown, {50, 50}, Key::None}));  // a second finger
+  EXPECT_TRUE(input.PointerDownThisStep());
+  input.EndStep();
+  EXPECT_FALSE(input.PointerDownThisStep());
+  EXPECT_TRUE(input.PointerHeld());
+  EXPECT_TRUE(input.Feed({InputEvent::Type::PointerUp, {12, 10}, Key::None}));
+  EXPECT_TRUE(input.PointerUpThisStep());
+  EXPECT_FALSE(input.PointerHeld());
+  EXPECT_TRUE(input.Feed({InputEvent::Type::KeyDown, {}, Key::Left}));
+  EXPECT_FALSE(input.Feed({InputEvent::Type::KeyDown, {}, Key::Left}));  // key repeat
+  EXPECT_TRUE(input.KeyDownThisStep(Key::Left));
+}
+}  // namespace
