@@ -161,8 +161,8 @@ int GameApp::Run() {
   world.onSceneLoaded = [&world](const std::string& name) { world.RequestCapture(name); };
   world.LoadScene("Splash");
 
-  using Clock = std::chrono::steady_clock;
-  auto last = Clock::now();
+  using WallClock = std::chrono::steady_clock;
+  auto last = WallClock::now();
   double accumulatedSec = 0;
   uint64_t steps = 0;
   while (true) {
@@ -177,7 +177,7 @@ int GameApp::Run() {
       world.Step();
       ++steps;
     } else {
-      const auto now = Clock::now();
+      const auto now = WallClock::now();
       accumulatedSec += std::chrono::duration<double>(now - last).count();
       last = now;
       int caughtUp = 0;
@@ -194,7 +194,7 @@ int GameApp::Run() {
 
     if (!m.options.headless && !world.NeedsFrames() && !world.redrawRequested()) {
       m.platform.WaitForEvent(250);  // a still screen sleeps until something happens
-      last = Clock::now();
+      last = WallClock::now();
       accumulatedSec = 0;
     } else if (!m.options.headless) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
