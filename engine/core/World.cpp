@@ -4,7 +4,8 @@
 #include <cassert>
 
 World::World()
-    : keptRoot_(std::make_unique<Node>("DontDestroyOnLoad")),
+    : physics_(std::make_unique<Physics2D>()),
+      keptRoot_(std::make_unique<Node>("DontDestroyOnLoad")),
       sceneRoot_(std::make_unique<Node>("Scene")) {
   keptRoot_->SetWorldRecursive(this);
   sceneRoot_->SetWorldRecursive(this);
@@ -80,6 +81,7 @@ void World::Step(float dtSec) {
   if (tweens_.HasActive()) redraw_ = true;
   tweens_.Update(clock_);
   scheduler_.Update(clock_);
+  if (clock_.gameDt() > 0) physics_->Step(clock_.gameDt());
   ApplyStructuralChanges();
   input_.EndStep();
 }

@@ -16,6 +16,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Node.h"
+#include "engine/core/Physics2D.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/SpriteAtlas.h"
 #include "engine/core/TweenManager.h"
@@ -80,6 +81,7 @@ class World {
   Scheduler& scheduler() { return scheduler_; }
   InputState& input() { return input_; }
   Camera& camera() { return camera_; }
+  Physics2D& physics() { return *physics_; }
   ScreenSize& screen() { return screen_; }
   SpriteAtlasRegistry& atlases() { return atlases_; }
 
@@ -94,6 +96,7 @@ class World {
   void ApplyStructuralChanges();
   void DestroyNow(Node& node);
 
+  std::unique_ptr<Physics2D> physics_;  // before the roots: bodies leave it as nodes go
   std::unique_ptr<Node> keptRoot_;
   std::unique_ptr<Node> sceneRoot_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
