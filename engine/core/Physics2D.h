@@ -72,8 +72,8 @@ class Rigidbody2D final : public Component {
 
 class BoxCollider2D final : public Component {
  public:
-  explicit BoxCollider2D(Vec2 size = {1, 1}, std::string layer = "Default")
-      : size(size), layer(std::move(layer)) {}
+  explicit BoxCollider2D(Vec2 sizeUnits = {1, 1}, std::string layerName = "Default")
+      : size(sizeUnits), layer(std::move(layerName)) {}
   void Awake() override;
   void OnDestroy() override;
 
