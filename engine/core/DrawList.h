@@ -62,10 +62,23 @@ struct DrawItem {
   bool screenSpace = false;
 };
 
+// Sprites whose atlas id is at or above this draw a composed group's texture instead:
+// the group's index is atlasId - kComposedAtlasBase.
+inline constexpr uint32_t kComposedAtlasBase = 0x80000000u;
+
 struct DrawList {
   Color clearColor{0, 0, 0, 1};
   std::vector<DrawItem> items;
-  void Clear() { items.clear(); }
+  // Groups drawn into textures first (cards with their figures), each with its own list.
+  struct Composed {
+    int widthPx = 0, heightPx = 0;
+    std::vector<DrawItem> items;
+  };
+  std::vector<Composed> composed;
+  void Clear() {
+    items.clear();
+    composed.clear();
+  }
   // World items by layer, order, depth (far first), tree order; canvas items after, in tree order.
   void Sort();
 };

@@ -106,6 +106,20 @@ bool Node::ActiveInHierarchy() const {
   return true;
 }
 
+WorldTransform Node::GetTransformRelativeTo(const Node* ancestor) const {
+  WorldTransform local{localPosition, localRotation, localScale};
+  if (!parent_ || parent_ == ancestor || this == ancestor) {
+    if (this == ancestor) return WorldTransform{};
+    return local;
+  }
+  const WorldTransform up = parent_->GetTransformRelativeTo(ancestor);
+  WorldTransform out;
+  out.position = up.Apply(localPosition);
+  out.rotation = up.rotation * localRotation;
+  out.scale = up.scale * localScale;
+  return out;
+}
+
 WorldTransform Node::GetWorldTransform() const {
   WorldTransform local{localPosition, localRotation, localScale};
   if (!parent_) return local;

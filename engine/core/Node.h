@@ -91,6 +91,8 @@ class Node {
 
   // World transform, composed from the ancestors.
   WorldTransform GetWorldTransform() const;
+  // The transform from this node to an ancestor's space (the world when ancestor is null).
+  WorldTransform GetTransformRelativeTo(const Node* ancestor) const;
   Vec3 WorldPosition() const { return GetWorldTransform().position; }
   // Sets localPosition so that the node's world position becomes p.
   void SetWorldPosition(Vec3 p);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/ComposedGroup.h"
 #include "engine/core/Drawable.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
@@ -12,6 +13,10 @@ void CollectWorld(Node& node, DrawContext& context, std::vector<Node*>& canvases
   if (!node.activeSelf()) return;
   if (node.GetComponent<Canvas>()) {
     canvases.push_back(&node);
+    return;
+  }
+  if (ComposedGroup* group = node.GetComponent<ComposedGroup>()) {
+    group->CollectDraw(context);  // draws its whole subtree into its texture
     return;
   }
   for (const auto& component : node.components())
@@ -31,7 +36,7 @@ namespace SceneDraw {
 void Build(World& world, DrawList& list) {
   list.Clear();
   list.clearColor = world.camera().background;
-  DrawContext context{world, list, 0, {}};
+  DrawContext context{world, list, 0, {}, world.camera(), world.screen(), nullptr};
   std::vector<Node*> canvases;
   CollectWorld(world.keptRoot(), context, canvases);
   CollectWorld(world.sceneRoot(), context, canvases);

@@ -39,7 +39,7 @@ void SpriteRenderer::CollectDraw(DrawContext& context) {
   const SpriteInfo* info = context.world.atlases().Info(sprite);
   if (!info) return;
   const Vec2 drawn = DrawnSize();
-  const WorldTransform t = node().GetWorldTransform();
+  const WorldTransform t = node().GetTransformRelativeTo(context.groupRoot);
   const float left = -info->pivot.x * drawn.x, right = left + drawn.x;
   const float bottom = -info->pivot.y * drawn.y, top = bottom + drawn.y;
   const Vec3 local[4] = {{left, top, 0}, {right, top, 0}, {right, bottom, 0}, {left, bottom, 0}};
@@ -57,8 +57,8 @@ void SpriteRenderer::CollectDraw(DrawContext& context) {
     item.srcY += item.srcH;
     item.srcH = -item.srcH;
   }
-  const Camera& camera = context.world.camera();
-  const ScreenSize& screen = context.world.screen();
+  const Camera& camera = context.camera;
+  const ScreenSize& screen = context.screen;
   for (int i = 0; i < 4; ++i) item.corners[i] = camera.WorldToScreen(t.Apply(local[i]), screen);
   item.color = color;
   item.layer = sortingLayer;

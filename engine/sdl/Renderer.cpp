@@ -28,12 +28,13 @@ void Renderer::ApplyClip(const ClipRect& clip) {
   }
 }
 
-void Renderer::Draw(const DrawList& list, bool present) {
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, Byte(list.clearColor.r), Byte(list.clearColor.g),
-                         Byte(list.clearColor.b), 255);
-  SDL_RenderClear(renderer_);
-  for (const DrawItem& item : list.items) {
+Renderer::~Renderer() {
+  for (Target& t : targets_)
+    if (t.texture) SDL_DestroyTexture(t.texture);
+}
+
+void Renderer::DrawItems(const std::vector<DrawItem>& items) {
+  for (const DrawItem& item : items) {
     if (item.color.a <= 0.0f) continue;
     ApplyClip(item.clip);
     if (item.kind == DrawItem::Kind::Quad) {
@@ -43,6 +44,36 @@ void Renderer::Draw(const DrawList& list, bool present) {
     }
   }
   ApplyClip({});
+}
+
+void Renderer::DrawComposed(const DrawList& list) {
+  if (targets_.size() < list.composed.size()) targets_.resize(list.composed.size());
+  for (std::size_t i = 0; i < list.composed.size(); ++i) {
+    const DrawList::Composed& c = list.composed[i];
+    Target& t = targets_[i];
+    if (!t.texture || t.w != c.widthPx || t.h != c.heightPx) {
+      if (t.texture) SDL_DestroyTexture(t.texture);
+      t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    c.widthPx, c.heightPx);
+      t.w = c.widthPx;
+      t.h = c.heightPx;
+      if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    }
+    if (!t.texture) continue;
+    SDL_SetRenderTarget(renderer_, t.texture);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    DrawItems(c.items);
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void Renderer::Draw(const DrawList& list, bool present) {
+  DrawComposed(list);
+  SDL_SetRenderDrawColor(renderer_, Byte(list.clearColor.r), Byte(list.clearColor.g),
+                         Byte(list.clearColor.b), 255);
+  SDL_RenderClear(renderer_);
+  DrawItems(list.items);
   if (present) SDL_RenderPresent(renderer_);
   text_.EndFrame();
 }
@@ -50,7 +81,11 @@ void Renderer::Draw(const DrawList& list, bool present) {
 void Renderer::DrawQuad(const DrawItem& item) {
   SDL_Texture* texture = nullptr;
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
-  if (item.sprite) {
+  if (item.sprite.atlasId >= kComposedAtlasBase) {
+    const std::size_t index = item.sprite.atlasId - kComposedAtlasBase;
+    if (index >= targets_.size() || !targets_[index].texture) return;
+    texture = targets_[index].texture;
+  } else if (item.sprite) {
     texture = textures_.Texture(item.sprite.atlasId);
     const AtlasInfo* atlas = atlases_.Atlas(item.sprite.atlasId);
     if (!texture || !atlas) return;

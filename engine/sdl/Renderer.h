@@ -3,10 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/DrawList.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 class SpriteAtlasRegistry;
 class TextureStore;
 class TextCache;
@@ -16,6 +18,9 @@ class Renderer {
   Renderer(SDL_Renderer* renderer, const SpriteAtlasRegistry& atlases, TextureStore& textures,
            TextCache& text)
       : renderer_(renderer), atlases_(atlases), textures_(textures), text_(text) {}
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
 
   // Clears, draws the list, and (with present) shows the frame.
   void Draw(const DrawList& list, bool present = true);
@@ -24,7 +29,9 @@ class Renderer {
   bool SavePng(const std::filesystem::path& file);
 
  private:
+  void DrawItems(const std::vector<DrawItem>& items);
   void DrawQuad(const DrawItem& item);
+  void DrawComposed(const DrawList& list);
   void DrawText(const DrawItem& item);
   void ApplyClip(const ClipRect& clip);
 
@@ -33,4 +40,9 @@ class Renderer {
   TextureStore& textures_;
   TextCache& text_;
   bool clipOn_ = false;
+  struct Target {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+  std::vector<Target> targets_;  // composed groups' textures, reused frame to frame
 };

@@ -2,7 +2,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/SceneDraw.h"
 #include "engine/core/Ui.h"
@@ -46,7 +48,8 @@ TEST(HeadlessRender, KoreanTextReachesThePng) {
   DrawList list;
   SceneDraw::Build(world, list);
   renderer.Draw(list, false);
-  const fs::path png = fs::temp_directory_path() / ("li-headless-" + std::to_string(::getpid()) + ".png");
+  const fs::path png =
+      fs::temp_directory_path() / ("li-headless-" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(renderer.SavePng(png));
 
   SDL_Surface* loaded = IMG_Load(png.string().c_str());
@@ -75,5 +78,65 @@ TEST(HeadlessRender, KoreanTextReachesThePng) {
   SceneDraw::Build(world, list);
   renderer.Draw(list, false);
   EXPECT_EQ(text.renders(), renders + 1);
+}
+}  // namespace
+
+#include "engine/core/ComposedGroup.h"
+#include "engine/core/SpriteRenderer.h"
+
+namespace {
+int CountPixels(SDL_Renderer* renderer, int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+  std::vector<Uint32> pixels(static_cast<size_t>(w * h));
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
+  int n = 0;
+  for (Uint32 p : pixels) {
+    const auto* c = reinterpret_cast<const Uint8*>(&p);
+    if (std::abs(c[0] - r) < 8 && std::abs(c[1] - g) < 8 && std::abs(c[2] - b) < 8) ++n;
+  }
+  return n;
+}
+
+// A figure bigger than its card is cut by the card's edges; the card turned edge-on shows nothing.
+TEST(HeadlessRender, ComposedGroupMasksItsContentsAndTurnsAsOne) {
+  Platform platform;
+  ASSERT_TRUE(platform.Init({"test", 400, 400, true, false})) << platform.error();
+  TextureStore textures(platform.renderer());
+  TextCache text(platform.renderer());
+  World world;
+  world.screen() = platform.DrawableSize();
+  world.camera().orthographicSize = 2;  // 100 pixels per unit on a 400-pixel screen
+  SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+  const uint32_t atlas =
+      world.atlases().AddAtlas("t", 64, 64, std::vector<SpriteInfo>{{"red", 0, 0, 64, 64}});
+  ASSERT_TRUE(textures.SetTexture(atlas, red));
+  SDL_FreeSurface(red);
+  Renderer renderer(platform.renderer(), world.atlases(), textures, text);
+
+  Node& card = world.sceneRoot().AddChild("Card");
+  auto& face = card.AddComponent<ComposedGroup>();
+  face.sizeUnits = {1, 1};  // 100 x 100 pixels on screen
+  face.textureWidthPx = face.textureHeightPx = 100;
+  Node& figure = card.AddChild("Figure");
+  auto& sprite = figure.AddComponent<SpriteRenderer>();
+  sprite.sprite = world.atlases().Find(atlas, "red");
+  sprite.size = Vec2{3, 3};  // three times the card
+
+  DrawList list;
+  SceneDraw::Build(world, list);
+  ASSERT_EQ(list.composed.size(), 1u);
+  renderer.Draw(list, false);
+  const int shown = CountPixels(platform.renderer(), 400, 400, 255, 0, 0);
+  EXPECT_NEAR(shown, 100 * 100, 400);
+
+  card.SetLocalEuler({0, 90, 0});  // edge-on
+  SceneDraw::Build(world, list);
+  renderer.Draw(list, false);
+  EXPECT_LT(CountPixels(platform.renderer(), 400, 400, 255, 0, 0), 400);
+
+  card.SetLocalEuler({0, 60, 0});  // half as wide
+  SceneDraw::Build(world, list);
+  renderer.Draw(list, false);
+  EXPECT_NEAR(CountPixels(platform.renderer(), 400, 400, 255, 0, 0), 50 * 100, 400);
 }
 }  // namespace

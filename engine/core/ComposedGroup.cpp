@@ -1,0 +1,53 @@
+#include "engine/core/ComposedGroup.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+
+namespace {
+void CollectInto(Node& node, DrawContext& context) {
+  if (!node.activeSelf()) return;
+  for (const auto& component : node.components())
+    if (auto* drawable = dynamic_cast<Drawable*>(component.get());
+        drawable && !dynamic_cast<ComposedGroup*>(drawable))
+      drawable->CollectDraw(context);
+  for (const auto& child : node.children()) CollectInto(*child, context);
+}
+}  // namespace
+
+void ComposedGroup::CollectDraw(DrawContext& context) {
+  if (tint.a <= 0 || textureWidthPx <= 0 || textureHeightPx <= 0) return;
+  // The face's contents, in the group's own space: its centre at the texture's centre.
+  DrawList::Composed composed;
+  composed.widthPx = textureWidthPx;
+  composed.heightPx = textureHeightPx;
+  DrawList sub;
+  Camera groupCamera;
+  groupCamera.orthographicSize = sizeUnits.y / 2;
+  DrawContext inner{context.world, sub, 0, {}, groupCamera, {textureWidthPx, textureHeightPx},
+                    &node()};
+  inner.clip = {true, 0, 0, static_cast<float>(textureWidthPx),
+                static_cast<float>(textureHeightPx)};
+  CollectInto(node(), inner);
+  sub.Sort();
+  composed.items = std::move(sub.items);
+  const uint32_t index = static_cast<uint32_t>(context.list.composed.size());
+  context.list.composed.push_back(std::move(composed));
+
+  // The face itself, in the enclosing projection.
+  const WorldTransform t = node().GetTransformRelativeTo(context.groupRoot);
+  const float hw = sizeUnits.x / 2, hh = sizeUnits.y / 2;
+  const Vec3 local[4] = {{-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}, {-hw, -hh, 0}};
+  DrawItem item;
+  item.sprite = SpriteHandle{kComposedAtlasBase + index, 0};
+  item.srcW = static_cast<float>(textureWidthPx);
+  item.srcH = static_cast<float>(textureHeightPx);
+  for (int i = 0; i < 4; ++i)
+    item.corners[i] = context.camera.WorldToScreen(t.Apply(local[i]), context.screen);
+  item.color = tint;
+  item.layer = sortingLayer;
+  item.order = sortingOrder;
+  item.depth = t.position.z;
+  item.sequence = context.sequence++;
+  context.list.items.push_back(std::move(item));
+}
