@@ -44,3 +44,54 @@ class Toggle final : public Button {
   void OnPointerClick(const PointerEventData&) override;
   void RenewGraphic();
 };
+
+class RectTransform;
+
+// A horizontal slider: a value between minValue and maxValue set by dragging along the
+// widget; the fill image and the handle follow it.
+class Slider final : public Component, public PointerHandler {
+ public:
+  float minValue = 0, maxValue = 1;
+  bool interactable = true;
+  std::function<void(float)> onValueChanged;
+  Image* fill = nullptr;            // a horizontal fill image showing the value
+  RectTransform* handle = nullptr;  // moved along the slider
+
+  float value() const { return value_; }
+  void SetValue(float v, bool notify = true);
+  void OnPointerDown(const PointerEventData& e) override;
+  void OnDrag(const PointerEventData& e) override;
+
+ private:
+  void SetFromPointer(const PointerEventData& e);
+  float value_ = 0;
+};
+
+// Clips everything below it to its own rectangle.
+class RectMask final : public Component {};
+
+// A scroll view: its content (a child widget taller or wider than the view) is dragged, keeps
+// gliding after release with a deceleration, and never leaves the view's edges.
+class ScrollView final : public Component, public PointerHandler {
+ public:
+  RectTransform* content = nullptr;
+  bool vertical = true;
+  bool horizontal = false;
+  float decelerationRate = 0.135f;  // velocity kept after one second of gliding
+
+  void OnPointerDown(const PointerEventData& e) override;
+  void OnDrag(const PointerEventData& e) override;
+  void OnPointerUp(const PointerEventData& e) override;
+  void Update(float dtSec) override;
+  Vec2 velocity() const { return velocity_; }
+  // 0 at the top (or left), 1 at the bottom (or right).
+  float NormalizedPosition() const;
+
+ private:
+  void MoveBy(Vec2 deltaCanvas);
+  Vec2 ClampedPosition(Vec2 anchored) const;
+  bool dragging_ = false;
+  Vec2 lastPointer_;
+  Vec2 velocity_;  // canvas units per second
+  double lastDragTime_ = 0;
+};

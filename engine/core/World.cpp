@@ -75,6 +75,7 @@ void World::UpdateTree(Node& node, float dtSec) {
 void World::Step(float dtSec) {
   ++steps_;
   if (NeedsFrames()) redraw_ = true;  // whatever waits or moves may change the picture
+  holdNextStep_ = false;
   clock_.Advance(dtSec);
   UpdateTree(*keptRoot_, clock_.gameDt());
   UpdateTree(*sceneRoot_, clock_.gameDt());
@@ -149,6 +150,6 @@ bool World::FeedInput(const InputEvent& e) {
 }
 
 bool World::NeedsFrames() const {
-  return tweens_.HasActive() || scheduler_.HasPending() || frameHolds_ > 0 || input_.Active() ||
-         !destroys_.empty() || !pendingScene_.empty();
+  return tweens_.HasActive() || scheduler_.HasPending() || frameHolds_ > 0 || holdNextStep_ ||
+         input_.Active() || !destroys_.empty() || !pendingScene_.empty();
 }

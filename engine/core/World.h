@@ -90,6 +90,8 @@ class World {
   void ReleaseFrames() {
     if (frameHolds_ > 0) --frameHolds_;
   }
+  // Keeps the loop stepping through the next step only (a glide in progress, say).
+  void HoldFramesForStep() { holdNextStep_ = true; }
 
  private:
   void UpdateTree(Node& node, float dtSec);
@@ -118,5 +120,6 @@ class World {
   SpriteAtlasRegistry atlases_;
   uint64_t steps_ = 0;
   int frameHolds_ = 0;
+  bool holdNextStep_ = false;
   bool redraw_ = true;
 };
