@@ -31,8 +31,9 @@ sim: build
 
 bench: setup
 	cmake -S . -B $(RELEASE_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target li-bench last-islander-sim
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target li-bench li-bare-window last-islander last-islander-sim
 	./$(RELEASE_DIR)/bin/li-bench
+	./bench/idle_cpu.sh ./$(RELEASE_DIR)/bin/last-islander ./$(RELEASE_DIR)/bin/li-bare-window 20
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

@@ -24,6 +24,7 @@
 #include "app/sim/HeadlessTable.h"
 #include "app/sim/SimBot.h"
 #include "app/sim/Simulator.h"
+#include "bench/FrameBench.h"
 #include "common/UniformRandom.h"
 #include "content/ParseDataManager.h"
 #include "content/Resources.h"
@@ -334,6 +335,7 @@ int main(int argc, char** argv) {
   std::error_code ec;
   fs::remove_all(BenchDir(), ec);
 
+  const FrameFigures frames = MeasureFrames(2000);
   auto& t = reporter.timeSec;
   const auto ratio = [&t](const char* a, const char* b) {
     return t.count(a) && t.count(b) && t[b] > 0 ? t[a] / t[b] : 0.0;
@@ -345,6 +347,9 @@ int main(int argc, char** argv) {
   std::printf("commit_one_key_us: %.1f us\n",
               t.count("BM_CommitOneKey") ? t["BM_CommitOneKey"] * 1e6 : 0.0);
   std::printf("answer_us: %.2f us\n", t.count("BM_Answer") ? t["BM_Answer"] * 1e6 : 0.0);
+  std::printf("frame_update_us_median: %.1f us\n", frames.medianUs);
+  std::printf("frame_update_us_p99: %.1f us\n", frames.p99Us);
+  std::printf("frame_update_vs_bare_iterate: %.1f x\n", frames.vsBareIterate);
   std::printf("sim_answers_per_sec: %.0f answers/s\n",
               reporter.counters["BM_SimulatedRuns/answers_per_sec"]);
   return 0;

@@ -165,8 +165,12 @@ int GameApp::Run() {
   auto last = WallClock::now();
   double accumulatedSec = 0;
   uint64_t steps = 0;
+  std::vector<InputEvent> woke;  // the event that ended an idle wait
   while (true) {
-    for (const InputEvent& e : m.platform.PollEvents()) {
+    std::vector<InputEvent> events = m.platform.PollEvents();
+    events.insert(events.begin(), woke.begin(), woke.end());
+    woke.clear();
+    for (const InputEvent& e : events) {
       if (e.type == InputEvent::Type::FocusLost || e.type == InputEvent::Type::FocusGained)
         m.OnFocus(e.type == InputEvent::Type::FocusGained);
       world.FeedInput(e);
@@ -193,7 +197,7 @@ int GameApp::Run() {
     if (m.options.frames && steps >= *m.options.frames) break;
 
     if (!m.options.headless && !world.NeedsFrames() && !world.redrawRequested()) {
-      m.platform.WaitForEvent(250);  // a still screen sleeps until something happens
+      m.platform.WaitForEvent(250, woke);  // a still screen sleeps until something happens
       last = WallClock::now();
       accumulatedSec = 0;
     } else if (!m.options.headless) {

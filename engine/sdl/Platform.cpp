@@ -141,7 +141,7 @@ std::vector<InputEvent> Platform::PollEvents() {
   return out;
 }
 
-void Platform::WaitForEvent(int timeoutMs) {
+void Platform::WaitForEvent(int timeoutMs, std::vector<InputEvent>& out) {
   SDL_Event e;
-  if (SDL_WaitEventTimeout(&e, timeoutMs)) SDL_PushEvent(&e);  // put it back for PollEvents
+  if (SDL_WaitEventTimeout(&e, timeoutMs)) Translate(&e, out);
 }

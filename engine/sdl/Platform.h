@@ -33,8 +33,9 @@ class Platform {
 
   // Reads every pending event; sets quitRequested() on a close request.
   std::vector<InputEvent> PollEvents();
-  // Sleeps until an event arrives or the timeout passes (idle screens cost nothing).
-  void WaitForEvent(int timeoutMs);
+  // Sleeps until an event arrives or the timeout passes (idle screens cost nothing); the
+  // event that woke it is translated into out.
+  void WaitForEvent(int timeoutMs, std::vector<InputEvent>& out);
   bool quitRequested() const { return quit_; }
 
   // Drawable size in pixels (differs from the window size on high-DPI screens).

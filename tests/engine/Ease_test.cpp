@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Ease.h"
 
 namespace {
@@ -39,6 +41,8 @@ TEST(Ease, KnownPoints) {
       // The first bounce lands at t = 1 / 2.75; the last one ends the curve.
       {Ease::OutBounce, 1.0f / 2.75f, 1.0f},
       {Ease::OutBounce, 0.5f, 0.765625f},
+      {Ease::OutBounce, 0.8f, 0.94f},
+      {Ease::OutBounce, 0.9f, 0.988125f},
       {Ease::InBounce, 0.5f, 0.234375f},
       {Ease::InOutBounce, 0.25f, 0.1171875f},
       {Ease::InOutBounce, 0.5f, 0.5f},
@@ -66,6 +70,16 @@ TEST(Ease, InAndOutMirrorEachOther) {
     for (float t = 0.05f; t < 1.0f; t += 0.1f) {
       EXPECT_NEAR(Evaluate(inOut, t), 1.0f - Evaluate(inOut, 1.0f - t), 1e-5)
           << static_cast<int>(inOut) << " at " << t;
+    }
+  }
+}
+
+TEST(Ease, CurvesHaveNoJumps) {
+  // Bounces land and take off again without a break; a wrong breakpoint shows as a jump.
+  for (Ease ease : kAllEases) {
+    for (int i = 0; i < 1000; ++i) {
+      const float jump = std::fabs(Evaluate(ease, (i + 1) / 1000.0f) - Evaluate(ease, i / 1000.0f));
+      EXPECT_LT(jump, 0.02f) << static_cast<int>(ease) << " at " << i / 1000.0f;
     }
   }
 }

@@ -93,6 +93,11 @@ TEST(Sequence, ItemsHappenAtTheirTimes) {
          s.Append(w.Lasting(0.5f, "t")).PrependInterval(0.25f).AppendCallback(w.Mark("cb"));
        },
        {{"t", 45}, {"cb", 45}, {"done", 45}}},
+      {"join after prepend interval moves with it",
+       [](Timeline& w, Sequence& s) {
+         s.Append(w.Lasting(0.25f, "t")).PrependInterval(0.25f).Join(w.Lasting(0.5f, "joined"));
+       },
+       {{"t", 30}, {"joined", 45}, {"done", 45}}},
       {"sequence delay",
        [](Timeline& w, Sequence& s) {
          s.SetDelay(0.6f).AppendCallback(w.Mark("cb")).Append(w.Lasting(0.25f, "t"));

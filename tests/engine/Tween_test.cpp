@@ -179,18 +179,21 @@ TEST(Tween, KillByTargetStopsMidwayWithoutCallbacks) {
   world.tweens.To(Getter(c), Setter(c), 1.0f, 1.0f).SetTarget(&other).OnComplete([&] {
     completed.push_back("c");
   });
-  world.tweens.Kill(nullptr);  // untargeted kill is a no-op
+  float untargeted = 0;
+  world.tweens.To(Getter(untargeted), Setter(untargeted), 1.0f, 1.0f);
+  world.tweens.Kill(nullptr);  // not a target: kills nothing
   world.Step(30);
   const float aMidway = a;
   ASSERT_GT(aMidway, 0.0f);
   ASSERT_LT(aMidway, 1.0f);
 
   world.tweens.Kill(&card);
-  EXPECT_EQ(world.tweens.ActiveCount(), 1u);
+  EXPECT_EQ(world.tweens.ActiveCount(), 2u);
   world.Step(200);
   EXPECT_EQ(a, aMidway);
   EXPECT_EQ(b, 0.0f);
   EXPECT_EQ(c, 1.0f);
+  EXPECT_EQ(untargeted, 1.0f);
   EXPECT_EQ(completed, std::vector<std::string>{"c"});
 }
 

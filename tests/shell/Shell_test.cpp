@@ -237,3 +237,51 @@ TEST(Widgets, ButtonClicksOnlyWhenReleasedOverIt) {
   EXPECT_EQ(clicks, 1);
 }
 }  // namespace
+
+#include "content/AssetManager.h"
+#include "shell/SettingPanelUi.h"
+
+namespace {
+TEST(SettingPanelUi, TogglesChangeTheirPictureAndNothingElse) {
+  World world;
+  world.screen() = {1242, 2208};
+  GameServices::Configure({"", 1, true});
+  GameServices* services = GameServices::getInstance(world);
+  const uint32_t ui =
+      world.atlases().AddAtlas("ingame", 64, 64,
+                               std::vector<SpriteInfo>{{"btn_sound_on", 0, 0, 8, 8},
+                                                       {"btn_sound_off", 8, 0, 8, 8},
+                                                       {"btn_sfx_on", 16, 0, 8, 8},
+                                                       {"btn_sfx_off", 24, 0, 8, 8}});
+  services->assets().inGameUiAtlas = ui;
+  RecordingAudio audio;
+  SoundManager& sound = world.keptRoot().AddChild("SoundManager").AddComponent<SoundManager>(audio);
+  audio.log.clear();
+
+  Node& canvas = world.sceneRoot().AddChild("Canvas");
+  canvas.AddComponent<Canvas>();
+  canvas.AddComponent<RectTransform>().Stretch();
+  Node& panel = Widget(canvas, "SettingPanel", {0, 0}, {800, 300});
+  const auto toggle = [&](const char* name, Vec2 at) -> Toggle& {
+    Node& n = Widget(panel, name, at, {200, 200});
+    Toggle& t = n.AddComponent<Toggle>();
+    t.graphic = &n.AddComponent<Image>();
+    return t;
+  };
+  SettingPanelUi& settings = panel.AddComponent<SettingPanelUi>();
+  settings.bgmToggle = &toggle("Bgm", {-200, 0});
+  settings.sfxToggle = &toggle("Sfx", {200, 0});
+  world.Step();
+  EXPECT_EQ(settings.bgmToggle->graphic->sprite, world.atlases().Find(ui, "btn_sound_on"));
+
+  world.FeedInput({InputEvent::Type::PointerDown, {421, 1104}, Key::None});
+  world.FeedInput({InputEvent::Type::PointerUp, {421, 1104}, Key::None});
+  EXPECT_FALSE(settings.isBgmOn);
+  EXPECT_EQ(settings.bgmToggle->graphic->sprite, world.atlases().Find(ui, "btn_sound_off"));
+  settings.sfxToggle->SetIsOn(false);
+  EXPECT_FALSE(settings.isSfxOn);
+  EXPECT_EQ(settings.sfxToggle->graphic->sprite, world.atlases().Find(ui, "btn_sfx_off"));
+  EXPECT_TRUE(audio.log.empty());  // the sound itself is untouched
+  EXPECT_FALSE(sound.isMute);
+}
+}  // namespace
