@@ -62,16 +62,16 @@ FrameFigures MeasureFrames(int frames) {
   World world;
   BuildScene(world);
   DrawList list;
-  using Clock = std::chrono::steady_clock;
+  using WallClock = std::chrono::steady_clock;
   std::vector<double> frameUs, bareUs;
   volatile int sink = 0;
   for (int i = 0; i < frames + 50; ++i) {
-    const auto a = Clock::now();
+    const auto a = WallClock::now();
     world.Step();
     SceneDraw::Build(world, list);
-    const auto b = Clock::now();
+    const auto b = WallClock::now();
     sink = sink + VisitAll(world.sceneRoot());
-    const auto c = Clock::now();
+    const auto c = WallClock::now();
     if (i < 50) continue;  // warm-up
     frameUs.push_back(std::chrono::duration<double, std::micro>(b - a).count());
     bareUs.push_back(std::chrono::duration<double, std::micro>(c - b).count());
