@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "common/Log.h"
+
 struct Scheduler::Call {
   std::uint64_t seq;
   const void* owner;
@@ -164,7 +166,16 @@ void Scheduler::RunDueCalls() {
 }
 
 void Scheduler::Update(float gameDtSec, float realDtSec) {
+  if (updating_) {
+    Log::Error("Scheduler::Update called from inside Update; ignored");
+    return;
+  }
   BusyScope busy(*this);
+  struct Updating {
+    bool& flag;
+    explicit Updating(bool& f) : flag(f) { flag = true; }
+    ~Updating() { flag = false; }
+  } updating(updating_);
   ++updateCount_;
   gameTimeSec_ += gameDtSec > 0.0f ? gameDtSec : 0.0;
   realTimeSec_ += realDtSec > 0.0f ? realDtSec : 0.0;

@@ -2,7 +2,7 @@
 // Each step the engine calls Update(clock) after advancing the clock. In one Update the due
 // calls run first, then the routines whose wait is over, in the order they were started.
 // Anything scheduled or started during an Update waits at least until the next one, so a zero
-// wait means "next step".
+// wait means "next step". An Update called from inside Update is refused (logged).
 #pragma once
 
 #include <cstddef>
@@ -99,4 +99,5 @@ class Scheduler {
   // Above 0 while an Update, a routine or a frame's destruction is running: finished entries
   // are then only marked, and removed when it drops back to 0.
   int busyDepth_ = 0;
+  bool updating_ = false;
 };

@@ -1,8 +1,9 @@
 #include "engine/core/TweenManager.h"
 
 #include <algorithm>
-#include <cassert>
 #include <utility>
+
+#include "common/Log.h"
 
 TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
@@ -55,8 +56,29 @@ Sequence& TweenManager::NewSequence() {
 }
 
 void TweenManager::Update(float gameDtSec, float realDtSec) {
-  assert(!updating_ && "TweenManager::Update re-entered");
-  updating_ = true;
+  if (updating_) {
+    Log::Error("TweenManager::Update called from inside Update; ignored");
+    return;
+  }
+  struct Updating {
+    bool& flag;
+    explicit Updating(bool& f) : flag(f) { flag = true; }
+    ~Updating() { flag = false; }
+  };
+  {
+    const Updating updating(updating_);
+    Step(gameDtSec, realDtSec);
+  }
+  // Destroyed after leaving entries_, so that a destructor of a callback's capture may use
+  // the manager.
+  std::vector<Entry> done;
+  auto firstDead = std::stable_partition(entries_.begin(), entries_.end(),
+                                         [](const Entry& entry) { return !entry.dead; });
+  done.assign(std::make_move_iterator(firstDead), std::make_move_iterator(entries_.end()));
+  entries_.erase(firstDead, entries_.end());
+}
+
+void TweenManager::Step(float gameDtSec, float realDtSec) {
   const double gameStepSec = gameDtSec > 0.0f ? gameDtSec : 0.0;
   const double realStepSec = realDtSec > 0.0f ? realDtSec : 0.0;
   // By index and only up to the current count: callbacks may append (those wait for the next
@@ -72,14 +94,6 @@ void TweenManager::Update(float gameDtSec, float realDtSec) {
         tween != nullptr ? tween->SeekTo(elapsedSec) : sequence->SeekTo(elapsedSec);
     if (finished) entries_[i].dead = true;
   }
-  updating_ = false;
-  // Destroyed after leaving entries_, so that a destructor of a callback's capture may use
-  // the manager.
-  std::vector<Entry> done;
-  auto firstDead = std::stable_partition(entries_.begin(), entries_.end(),
-                                         [](const Entry& entry) { return !entry.dead; });
-  done.assign(std::make_move_iterator(firstDead), std::make_move_iterator(entries_.end()));
-  entries_.erase(firstDead, entries_.end());
 }
 
 bool TweenManager::Live(const Entry& entry) {

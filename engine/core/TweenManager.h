@@ -1,5 +1,6 @@
 // Runs tweens and sequences. The manager owns every tween and sequence given to it and destroys
-// it at the end of the Update in which it completes or after it is killed; handles are weak.
+// it at the end of the Update in which it completes or is killed (the next Update, when killed
+// between two); handles are weak.
 // A Tween& or Sequence& it returns is for building and stays valid until the next Update.
 //
 // Each step the engine advances its Clock and calls Update(clock). Time is summed exactly: a
@@ -8,7 +9,8 @@
 //
 // Callbacks (and getters and setters) may create, kill or kill-all during Update. A kill takes
 // effect at once: a killed tween is not touched again, a killed sequence stops mid-step. Tweens
-// and sequences added during Update first run on the next one. Update must not be re-entered.
+// and sequences added during Update first run on the next one. An Update called from inside
+// Update is refused (logged).
 #pragma once
 
 #include <cstddef>
@@ -71,6 +73,7 @@ class TweenManager {
 
   // Not dead and not finishing (a completion callback sees its own animation as inactive).
   static bool Live(const Entry& entry);
+  void Step(float gameDtSec, float realDtSec);
   Entry* Find(std::uint64_t id);
   const Entry* Find(std::uint64_t id) const;
   void Kill(Entry& entry);

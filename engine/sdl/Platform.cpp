@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <string>
 
 Platform::~Platform() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -27,6 +28,12 @@ bool Platform::Init(const PlatformOptions& options) {
     return false;
   }
   sdlStarted_ = true;
+  // Without a display SDL may fall back to a driver that shows nothing: that is no window.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!headless_ && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    error_ = "no display (SDL video driver \"" + driver + "\")";
+    return false;
+  }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (headless_) flags = SDL_WINDOW_HIDDEN;
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

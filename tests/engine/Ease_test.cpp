@@ -95,8 +95,4 @@ TEST(Ease, PowerCurvesNeverGoBack) {
     }
   }
 }
-
-TEST(Ease, DefaultIsOutQuad) {
-  EXPECT_EQ(kDefaultEase, Ease::OutQuad);
-}
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/Log.h"
 #include "engine/core/Scheduler.h"
 
 namespace {
@@ -274,5 +275,25 @@ TEST(Routine, ExceptionLeavesTheResumingCallAndFreesTheFrame) {
   w.scheduler.Start(&kOwner, Child(w));
   w.Step();
   EXPECT_EQ(w.events, (Events{{"child 1", 1}, {"child 2", 2}}));
+}
+
+Routine UpdatesFromInside(World& w) {
+  co_await w.scheduler.NextFrame();
+  w.scheduler.Update(10.0f, 10.0f);
+  w.Log("went on");
+}
+
+TEST(Routine, UpdateFromInsideUpdateIsRefused) {
+  World w;
+  std::vector<std::string> errors;
+  Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  w.scheduler.Start(&kOwner, UpdatesFromInside(w));
+  w.scheduler.Start(&kOwner, WaitThenLog(w, w.scheduler.WaitSeconds(0.5f), "waited"));
+  w.Step(30);
+  Log::SetSink(std::move(previous));
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(w.events, (Events{{"went on", 1}, {"waited", 30}}));
 }
 }  // namespace

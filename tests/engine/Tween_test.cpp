@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Log.h"
 #include "engine/core/TweenManager.h"
 
 namespace {
@@ -328,5 +329,22 @@ TEST(Tween, CallbackMayReplaceItsOwnCompletion) {
   });
   world.Step(2);
   EXPECT_EQ(runs, 1);
+}
+
+TEST(Tween, UpdateFromInsideUpdateIsRefused) {
+  Stepped world;
+  float a = 0, b = 0;
+  std::vector<std::string> errors;
+  Log::Sink previous = Log::SetSink([&](Log::Level level, std::string_view line) {
+    if (level == Log::Level::Error) errors.emplace_back(line);
+  });
+  world.tweens.To(Getter(a), Setter(a), 1.0f, 0.0f).OnComplete([&] {
+    world.tweens.Update(10.0f, 10.0f);
+  });
+  world.tweens.To(Getter(b), Setter(b), 1.0f, 1.0f).SetEase(Ease::Linear);
+  world.Step(30);
+  Log::SetSink(std::move(previous));
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_NEAR(b, 0.5f, 1e-4);
 }
 }  // namespace
