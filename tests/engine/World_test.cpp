@@ -192,3 +192,23 @@ TEST(Input, OnePointerAtATime) {
   EXPECT_TRUE(input.KeyDownThisStep(Key::Left));
 }
 }  // namespace
+
+#include "engine/core/TweenShortcuts.h"
+
+namespace {
+TEST(TweenShortcuts, PropertiesMoveAndStopWithTheirNode) {
+  World world;
+  Node& n = world.sceneRoot().AddChild("N");
+  auto& sprite = n.AddComponent<SpriteRenderer>();
+  TweenShortcuts::MoveLocal(world, n, {3, 0, 0}, 1.0f).SetEase(Ease::Linear);
+  TweenShortcuts::RotateLocal(world, n, {0, 270, 0}, 0.5f).SetEase(Ease::InCubic);
+  TweenShortcuts::Fade(world, sprite, 0, 1.0f).SetEase(Ease::Linear);
+  for (int i = 0; i < 30; ++i) world.Step();
+  EXPECT_NEAR(n.localPosition.x, 1.5f, 1e-4);
+  EXPECT_NEAR(n.LocalEuler().y, 270, 1e-2);  // done, the short way round (-90)
+  EXPECT_NEAR(sprite.color.a, 0.5f, 1e-4);
+  world.Destroy(n);
+  world.Step();
+  EXPECT_FALSE(world.tweens().HasActive());  // a destroyed node takes its tweens along
+}
+}  // namespace
