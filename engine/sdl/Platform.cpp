@@ -109,6 +109,15 @@ void Platform::Translate(const void* raw, std::vector<InputEvent>& out) {
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
+      // Multi-touch is off: only the first finger down counts, until it lifts.
+      const long long finger = static_cast<long long>(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN) {
+        if (activeFinger_ != -1) break;
+        activeFinger_ = finger;
+      } else if (finger != activeFinger_) {
+        break;
+      }
+      if (e.type == SDL_FINGERUP) activeFinger_ = -1;
       const InputEvent::Type type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
                                     : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                                              : InputEvent::Type::PointerMove;

@@ -53,5 +53,6 @@ class Platform {
   bool headless_ = false;
   bool quit_ = false;
   bool sdlStarted_ = false;
+  long long activeFinger_ = -1;  // the one finger followed until it lifts
   std::string error_;
 };

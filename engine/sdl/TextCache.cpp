@@ -12,13 +12,20 @@ TextCache::~TextCache() {
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
-uint32_t TextCache::AddFont(const std::filesystem::path& file) {
+uint32_t TextCache::AddFont(const std::filesystem::path& file, std::string name) {
   if (!ttfStarted_) return 0;
   TTF_Font* probe = TTF_OpenFont(file.string().c_str(), 16);
   if (!probe) return 0;
   TTF_CloseFont(probe);
   fontFiles_.push_back(file);
-  return static_cast<uint32_t>(fontFiles_.size());
+  const auto id = static_cast<uint32_t>(fontFiles_.size());
+  fontNames_[name.empty() ? file.stem().string() : std::move(name)] = id;
+  return id;
+}
+
+uint32_t TextCache::FontId(const std::string& name) const {
+  auto it = fontNames_.find(name);
+  return it == fontNames_.end() ? 0 : it->second;
 }
 
 TTF_Font* TextCache::Font(uint32_t fontId, int sizePx) {

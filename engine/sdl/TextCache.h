@@ -23,8 +23,11 @@ class TextCache {
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
 
-  // Registers a font file; returns its id (never 0), or 0 when it cannot be opened.
-  uint32_t AddFont(const std::filesystem::path& file);
+  // Registers a font file under a name (its file stem when empty); returns its id (never 0),
+  // or 0 when it cannot be opened.
+  uint32_t AddFont(const std::filesystem::path& file, std::string name = {});
+  // The id of a registered font by name; 0 when there is none.
+  uint32_t FontId(const std::string& name) const;
 
   struct Rendered {
     SDL_Texture* texture = nullptr;
@@ -47,6 +50,7 @@ class TextCache {
   };
   SDL_Renderer* renderer_;
   std::vector<std::filesystem::path> fontFiles_;
+  std::unordered_map<std::string, uint32_t> fontNames_;
   std::unordered_map<uint64_t, TTF_Font*> fonts_;  // (font id, size)
   std::unordered_map<std::string, Entry> entries_;
   uint64_t frame_ = 0;

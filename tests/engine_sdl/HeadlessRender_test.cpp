@@ -25,6 +25,8 @@ TEST(HeadlessRender, KoreanTextReachesThePng) {
   TextCache text(platform.renderer());
   const uint32_t font = text.AddFont(LI_TEST_FONT);
   ASSERT_NE(font, 0u) << LI_TEST_FONT;
+  EXPECT_EQ(text.FontId("NanumGothicBold"), font);
+  EXPECT_EQ(text.FontId("nope"), 0u);
 
   World world;
   world.screen() = platform.DrawableSize();
