@@ -29,24 +29,23 @@ ParseDataManager& GameServices::tables() {
   return *tables_;
 }
 
-KeyValueStore& GameServices::profileStore() {
-  if (!profileStore_) {
+// The store of that kind in the data folder, or one in memory for tests.
+template <typename SqliteStore>
+KeyValueStore& GameServices::Store(std::unique_ptr<KeyValueStore>& slot) {
+  if (!slot) {
     if (config_.memoryStores)
-      profileStore_ = std::make_unique<MemoryKeyValueStore>();
+      slot = std::make_unique<MemoryKeyValueStore>();
     else
-      profileStore_ = std::make_unique<ProfileStore>(config_.dataDir);
+      slot = std::make_unique<SqliteStore>(config_.dataDir);
   }
-  return *profileStore_;
+  return *slot;
 }
 
+KeyValueStore& GameServices::profileStore() {
+  return Store<ProfileStore>(profileStore_);
+}
 KeyValueStore& GameServices::plainPrefs() {
-  if (!plainPrefs_) {
-    if (config_.memoryStores)
-      plainPrefs_ = std::make_unique<MemoryKeyValueStore>();
-    else
-      plainPrefs_ = std::make_unique<PlainPrefs>(config_.dataDir);
-  }
-  return *plainPrefs_;
+  return Store<PlainPrefs>(plainPrefs_);
 }
 
 UserDataManager& GameServices::userData() {

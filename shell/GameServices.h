@@ -44,6 +44,9 @@ class GameServices final : public Singleton<GameServices> {
   UniformRandom& random();
 
  private:
+  template <typename SqliteStore>
+  KeyValueStore& Store(std::unique_ptr<KeyValueStore>& slot);
+
   GameConfig config_;
   std::unique_ptr<ParseDataManager> tables_;
   std::unique_ptr<KeyValueStore> profileStore_, plainPrefs_;
