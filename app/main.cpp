@@ -9,9 +9,11 @@
 
 #include "app/CommandLine.h"
 #include "app/ConsoleGame.h"
+#include "app/game/AtlasFiles.h"
 #include "app/game/GameApp.h"
 #include "content/ContentError.h"
 #include "content/Resources.h"
+#include "engine/core/SpriteAtlas.h"
 
 namespace {
 std::filesystem::path DefaultDataDir() {
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
       {"data-dir", "DIR", "folder of the profile and the saved run"},
       {"resources", "DIR", "folder holding XML/ (default: the repository's Assets/Resources)"},
       {"console", "", "play in the terminal instead (a bot plays when there is no terminal)"},
+      {"list-sprites", "", "print the name of every sprite of every atlas, one per line"},
       {"help", "", "show this help"},
   });
   const std::string summary =
@@ -50,6 +53,14 @@ int main(int argc, char** argv) {
   }
   if (cli.Has("help")) {
     std::printf("%s", cli.Help("last-islander", summary).c_str());
+    return 0;
+  }
+  if (cli.Has("list-sprites")) {
+    SpriteAtlasRegistry registry;
+    if (!AtlasFiles::RegisterIndexes(registry, BuildAssetsDir() / "atlases")) return 1;
+    for (const std::string& name : AtlasFiles::Names(BuildAssetsDir() / "atlases"))
+      for (const SpriteInfo& sprite : registry.Atlas(registry.AtlasId(name))->sprites)
+        std::printf("%s\n", sprite.name.c_str());
     return 0;
   }
   long long seed = 0, frames = 0;

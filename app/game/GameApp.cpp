@@ -7,6 +7,7 @@
 #include <system_error>
 #include <thread>
 
+#include "app/game/AtlasFiles.h"
 #include "app/game/PlaceholderScenes.h"
 #include "common/Clips.h"
 #include "common/Log.h"

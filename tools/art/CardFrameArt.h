@@ -1,0 +1,10 @@
+#pragma once
+
+class SpriteSheet;
+
+// The card back, the stack of card backs on the deck and the islander-death cross.
+namespace CardFrameArt {
+inline constexpr int kCardWidthPx = 700;
+inline constexpr int kCardHeightPx = 980;
+void AddTo(SpriteSheet& sheet);
+}  // namespace CardFrameArt

@@ -1,0 +1,39 @@
+// An atlas in the making: sprites are drawn one by one into their own canvases, trimmed of
+// empty borders (the pivot follows, so trimmed layers still line up), packed into one
+// texture, and written as <name>.png with the index <name>.atlas the game reads.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+class ArtCanvas;
+
+class SpriteSheet {
+ public:
+  explicit SpriteSheet(std::string name, int maxSidePx = 4096)
+      : name_(std::move(name)), maxSide_(maxSidePx) {}
+
+  // A sprite of w x h pixels whose pivot (0..1 from the bottom left of the untrimmed frame)
+  // stays put; draw paints it.
+  void Add(std::string spriteName, int w, int h, std::function<void(ArtCanvas&)> draw,
+           double pivotX = 0.5, double pivotY = 0.5, bool trim = true);
+
+  // Renders, packs and writes; false with a message on stderr when it does not fit.
+  bool Write(const std::filesystem::path& dir) const;
+  std::size_t size() const { return sprites_.size(); }
+  const std::string& name() const { return name_; }
+
+ private:
+  struct Entry {
+    std::string name;
+    int w, h;
+    std::function<void(ArtCanvas&)> draw;
+    double pivotX, pivotY;
+    bool trim;
+  };
+  std::string name_;
+  int maxSide_;
+  std::vector<Entry> sprites_;
+};
