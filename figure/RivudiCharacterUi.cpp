@@ -2,11 +2,25 @@
 
 #include "content/ResourcePathUtill.h"
 #include "content/TypeStringUtill.h"
+#include "engine/core/SpriteAtlas.h"
 #include "engine/core/World.h"
 
 namespace {
 void Redraw(Node& node) {
   if (World* w = node.world()) w->RequestRedraw();
+}
+
+// Part sprites are trimmed from a shared frame: the sprite's pivot is where the frame's
+// centre lies, so the image's pivot takes it and sits on the figure's origin.
+void FollowSpritePivot(Image& image) {
+  RectTransform* rt = image.node().GetComponent<RectTransform>();
+  World* w = image.node().world();
+  if (!rt || !w) return;
+  if (const SpriteInfo* info = w->atlases().Info(image.sprite)) {
+    rt->pivot = info->pivot;
+    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+    rt->anchoredPosition = {0, 0};
+  }
 }
 }  // namespace
 
@@ -15,6 +29,7 @@ void RivudiCharacterPartUi::SetMainSprite(SpriteHandle sprite) {
     m->sprite = sprite;
     m->enabled = static_cast<bool>(sprite);
     m->SetNativeSize();
+    FollowSpritePivot(*m);
   }
   Redraw(node());
 }
@@ -29,6 +44,7 @@ void RivudiCharacterPartUi::SetSkinSprite(SpriteHandle sprite) {
   if (Image* s = skin()) {
     s->sprite = sprite;
     s->SetNativeSize();
+    FollowSpritePivot(*s);
   }
 }
 void RivudiCharacterPartUi::SetSkinColor(const Color& color) {
@@ -68,6 +84,7 @@ RivudiCharacterUi& RivudiCharacterUi::Create(Node& parent, const FigureAtlas& at
     if (type == TYPE_CHARACTERPART_BODY || type == TYPE_CHARACTERPART_HEAD) {
       main.sprite = atlas.Find(ResourcePathUtill::GetCharacterPart(type, 0));
       main.SetNativeSize();
+      FollowSpritePivot(main);
     }
     objs[type] = &partNode;
   }

@@ -1,9 +1,16 @@
 // li-artgen OUTDIR: draws the game's pictures and writes them as atlases (PNG + index).
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "tools/art/CardFrameArt.h"
+#include "tools/art/FigureBodyArt.h"
+#include "tools/art/FigureClothesArt.h"
+#include "tools/art/SceneCardArt.h"
+#include "tools/art/SpecialCardArt.h"
 #include "tools/art/SpriteSheet.h"
+#include "tools/art/UiArt.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -11,9 +18,26 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path out = argv[1];
-  SpriteSheet cards("cards_frame");
-  CardFrameArt::AddTo(cards);
-  for (const SpriteSheet* sheet : {&cards})
-    if (!sheet->Write(out)) return 1;
+  // One atlas each; a set too big for one texture splits itself into several sheets.
+  struct Set {
+    const char* atlas;
+    std::vector<std::function<void(SpriteSheet&)>> parts;
+  };
+  const Set sets[] = {
+      {"character", {FigureBodyArt::AddTo, FigureClothesArt::AddTo}},
+      {"cards_frame", {CardFrameArt::AddTo}},
+  };
+  for (const Set& set : sets) {
+    SpriteSheet sheet(set.atlas);
+    for (const auto& add : set.parts) add(sheet);
+    if (!sheet.Write(out)) return 1;
+  }
+  // Sets that write several sheets of their own.
+  if (!SceneCardArt::Write(out) || !SpecialCardArt::Write(out) || !UiArt::Write(out)) return 1;
+  // The build waits on this file: it is written last, once every sheet is there.
+  if (std::FILE* stamp = std::fopen((out / "atlases.stamp").c_str(), "w")) {
+    std::fputs("done\n", stamp);
+    std::fclose(stamp);
+  }
   return 0;
 }

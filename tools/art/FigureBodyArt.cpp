@@ -1,0 +1,7 @@
+#include "tools/art/FigureBodyArt.h"
+
+#include "tools/art/SpriteSheet.h"
+
+namespace FigureBodyArt {
+void AddTo(SpriteSheet&) {}
+}  // namespace FigureBodyArt

@@ -1,0 +1,7 @@
+#pragma once
+
+class SpriteSheet;
+
+namespace FigureBodyArt {
+void AddTo(SpriteSheet& sheet);
+}  // namespace FigureBodyArt

@@ -1,0 +1,7 @@
+#pragma once
+
+class SpriteSheet;
+
+namespace FigureClothesArt {
+void AddTo(SpriteSheet& sheet);
+}  // namespace FigureClothesArt

@@ -1,0 +1,9 @@
+#include "tools/art/SceneCardArt.h"
+
+#include "tools/art/SpriteSheet.h"
+
+namespace SceneCardArt {
+bool Write(const std::filesystem::path&) {
+  return true;
+}
+}  // namespace SceneCardArt

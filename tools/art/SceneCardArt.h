@@ -1,0 +1,8 @@
+#pragma once
+
+#include <filesystem>
+
+namespace SceneCardArt {
+// Draws this set's sheets into the folder; false with a message when one fails.
+bool Write(const std::filesystem::path& dir);
+}  // namespace SceneCardArt
