@@ -9,10 +9,11 @@
 
 #include "app/CommandLine.h"
 #include "app/ConsoleGame.h"
-#include "app/game/AtlasFiles.h"
+#include "app/game/Gallery.h"
 #include "app/game/GameApp.h"
 #include "content/ContentError.h"
 #include "content/Resources.h"
+#include "engine/core/AtlasFiles.h"
 #include "engine/core/SpriteAtlas.h"
 
 namespace {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
       {"resources", "DIR", "folder holding XML/ (default: the repository's Assets/Resources)"},
       {"console", "", "play in the terminal instead (a bot plays when there is no terminal)"},
       {"list-sprites", "", "print the name of every sprite of every atlas, one per line"},
+      {"gallery", "DIR", "write review sheets of all the art into DIR as PNG (with --headless)"},
       {"help", "", "show this help"},
   });
   const std::string summary =
@@ -62,6 +64,15 @@ int main(int argc, char** argv) {
       for (const SpriteInfo& sprite : registry.Atlas(registry.AtlasId(name))->sprites)
         std::printf("%s\n", sprite.name.c_str());
     return 0;
+  }
+  if (auto dir = cli.Get("gallery")) {
+    if (auto res = cli.Get("resources")) Resources::SetRoot(*res);
+    try {
+      return WriteGallery(*dir);
+    } catch (const ContentError& e) {
+      std::fprintf(stderr, "last-islander: the game's content is broken:\n  %s\n", e.what());
+      return 3;
+    }
   }
   long long seed = 0, frames = 0;
   if (!cli.GetInt("seed", static_cast<long long>(std::time(nullptr)), seed) ||

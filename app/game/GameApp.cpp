@@ -7,12 +7,14 @@
 #include <system_error>
 #include <thread>
 
-#include "app/game/AtlasFiles.h"
 #include "app/game/PlaceholderScenes.h"
 #include "common/Clips.h"
 #include "common/Log.h"
+#include "content/AssetManager.h"
+#include "engine/core/AtlasFiles.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/SceneDraw.h"
+#include "engine/core/SpriteAtlas.h"
 #include "engine/core/World.h"
 #include "engine/sdl/MixerAudio.h"
 #include "engine/sdl/Platform.h"
@@ -68,6 +70,24 @@ void AddPlaceholderClips(MixerAudio& audio) {
     if (!audio.HasClip(c.name)) audio.AddWav(std::string(c.name), ToneWav(c.notes, c.noteSec));
 }
 }  // namespace
+
+// The picture registry: card pictures by "CardBackGround/<name>", and the atlases the figure
+// and the screens look sprites up in.
+static void RegisterPictures(AssetManager& assets, const SpriteAtlasRegistry& atlases) {
+  assets.characterAtlas = atlases.AtlasId("character");
+  assets.inGameUiAtlas = atlases.AtlasId("ui_ingame");
+  assets.otherUiAtlas = atlases.AtlasId("ui_screens");
+  assets.spritePathList.clear();
+  assets.spriteList.clear();
+  for (uint32_t id = 1; const AtlasInfo* atlas = atlases.Atlas(id); ++id) {
+    if (atlas->name.rfind("cards", 0) != 0) continue;
+    for (std::size_t i = 0; i < atlas->sprites.size(); ++i) {
+      assets.spritePathList.push_back("CardBackGround/" + atlas->sprites[i].name);
+      assets.spriteList.push_back(SpriteHandle{id, static_cast<uint32_t>(i)});
+    }
+  }
+  assets.Renew();
+}
 
 struct GameApp::Impl {
   GameAppOptions options;
@@ -154,7 +174,11 @@ int GameApp::Run() {
   m.renderer =
       std::make_unique<Renderer>(m.platform.renderer(), world.atlases(), *m.textures, *m.text);
   world.screen() = m.platform.DrawableSize();
+  const fs::path atlasDir = BuildAssetsDir() / "atlases";
+  for (const std::string& name : AtlasFiles::Names(atlasDir))
+    if (!m.textures->LoadAtlas(world.atlases(), atlasDir, name)) Log::Warning(m.textures->error());
   GameServices::Configure({m.options.dataDir, m.options.seed, false});
+  RegisterPictures(GameServices::getInstance(world)->assets(), world.atlases());
   Node& soundNode = world.keptRoot().AddChild("SoundManager");
   soundNode.AddComponent<SoundManager>(*m.audio);
   SceneChangeEffectCanvas::Create(world);

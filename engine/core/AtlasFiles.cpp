@@ -1,4 +1,4 @@
-#include "app/game/AtlasFiles.h"
+#include "engine/core/AtlasFiles.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,0 +1,194 @@
+#include "app/game/Gallery.h"
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/game/GameApp.h"
+#include "common/Log.h"
+#include "content/CharacterInformation.h"
+#include "content/ItemStatic.h"
+#include "content/ParseDataManager.h"
+#include "content/TypeStringUtill.h"
+#include "engine/core/AtlasFiles.h"
+#include "engine/core/SceneDraw.h"
+#include "engine/core/Ui.h"
+#include "engine/core/World.h"
+#include "engine/sdl/Platform.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureStore.h"
+#include "figure/RivudiCharacterUi.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr int kSheetW = 1242, kSheetH = 2208;
+
+struct Gallery {
+  Platform platform;
+  std::unique_ptr<TextureStore> textures;
+  std::unique_ptr<TextCache> text;
+  std::unique_ptr<World> world;
+  std::unique_ptr<Renderer> renderer;
+  uint32_t font = 0;
+  fs::path dir;
+  int written = 0;
+
+  bool Init(const fs::path& out) {
+    dir = out;
+    if (!platform.Init({"gallery", kSheetW, kSheetH, true, false})) return false;
+    textures = std::make_unique<TextureStore>(platform.renderer());
+    text = std::make_unique<TextCache>(platform.renderer());
+    font = text->AddFont(BuildAssetsDir() / "fonts" / "NanumGothicBold.ttf");
+    world = std::make_unique<World>();
+    world->screen() = platform.DrawableSize();
+    const fs::path atlases = BuildAssetsDir() / "atlases";
+    for (const std::string& name : AtlasFiles::Names(atlases))
+      if (!textures->LoadAtlas(world->atlases(), atlases, name)) Log::Warning(textures->error());
+    renderer = std::make_unique<Renderer>(platform.renderer(), world->atlases(), *textures, *text);
+    return true;
+  }
+
+  // A fresh canvas on a light ground; fill it, then Save.
+  Node& Page(const std::string& title) {
+    while (!world->sceneRoot().children().empty()) {
+      world->Destroy(*world->sceneRoot().children().back());
+      world->Step();
+    }
+    Node& canvas = world->sceneRoot().AddChild("Canvas");
+    canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>().Stretch();
+    Node& bg = canvas.AddChild("bg");
+    bg.AddComponent<RectTransform>().Stretch();
+    bg.AddComponent<Image>().color = {0.97f, 0.93f, 0.85f, 1};
+    Label(canvas, title, {0, kSheetH / 2.0f - 50}, {1200, 80}, 44);
+    return canvas;
+  }
+
+  void Label(Node& parent, const std::string& s, Vec2 at, Vec2 size, float fontSize) {
+    Node& n = parent.AddChild("label");
+    auto& rt = n.AddComponent<RectTransform>();
+    rt.anchoredPosition = at;
+    rt.sizeDelta = size;
+    Text& t = n.AddComponent<Text>();
+    t.text = s;
+    t.fontId = font;
+    t.fontSize = fontSize;
+    t.color = {0.24f, 0.17f, 0.18f, 1};
+  }
+
+  // Cell centre of a grid laid over the page below its title.
+  static Vec2 Cell(int index, int columns, int rows) {
+    const float cw = static_cast<float>(kSheetW) / columns, ch = (kSheetH - 120.0f) / rows;
+    const int c = index % columns, r = index / columns;
+    return {-kSheetW / 2.0f + cw * (c + 0.5f), kSheetH / 2.0f - 120 - ch * (r + 0.5f)};
+  }
+
+  bool Save(const std::string& name) {
+    world->Step();
+    DrawList list;
+    SceneDraw::Build(*world, list);
+    renderer->Draw(list, false);
+    const fs::path file = dir / (name + ".png");
+    if (!renderer->SavePng(file)) return false;
+    std::printf("gallery: %s\n", file.string().c_str());
+    ++written;
+    return true;
+  }
+};
+
+FigureAtlas CharacterAtlas(World& world) {
+  return {&world.atlases(), world.atlases().AtlasId("character")};
+}
+
+void PlaceFigure(Gallery& g, Node& page, const CharacterInformation& info, Vec2 at, float scale) {
+  Node& holder = page.AddChild("cell");
+  auto& rt = holder.AddComponent<RectTransform>();
+  rt.anchoredPosition = at;
+  rt.sizeDelta = {320, 480};
+  holder.localScale = {scale, scale, 1};
+  RivudiCharacterUi& figure = RivudiCharacterUi::Create(holder, CharacterAtlas(*g.world));
+  figure.ApplyCharInfomation(info, true, true);
+}
+}  // namespace
+
+int WriteGallery(const fs::path& dir) {
+  Gallery g;
+  if (!g.Init(dir)) {
+    std::fprintf(stderr, "gallery: %s\n", g.platform.error().c_str());
+    return 1;
+  }
+  // Characters of the table, 20 a page.
+  const ParseDataManager tables;
+  std::vector<const CharacterInformation*> characters;
+  for (const auto& row : tables.characterInfoDataParser->GetCharacterInfoDic())
+    characters.push_back(row.record.get());
+  for (std::size_t first = 0; first < characters.size(); first += 20) {
+    Node& page = g.Page("섬사람 " + std::to_string(first) + " - " +
+                        std::to_string(std::min(first + 19, characters.size() - 1)));
+    for (std::size_t i = first; i < characters.size() && i < first + 20; ++i) {
+      const Vec2 at = Gallery::Cell(static_cast<int>(i - first), 5, 4);
+      PlaceFigure(g, page, *characters[i], {at.x, at.y + 30}, 0.72f);
+      g.Label(page, std::to_string(characters[i]->id) + " " + characters[i]->name,
+              {at.x, at.y - 230}, {240, 50}, 30);
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "characters_%02zu", first / 20 + 1);
+    if (!g.Save(name)) return 1;
+  }
+  // Every variant of every changeable part on a plain figure.
+  for (int t = TYPE_CHARACTERPART_SHOES; t <= TYPE_CHARACTERPART_WHOLEBODYCLOTHES; ++t) {
+    const auto type = static_cast<eCharacterPartType>(t);
+    const int count = ItemStatic::GetCharacterPartMaxCnt(type);
+    const std::string part = TypeStringUtill::GetCharacterPartTypeStr(type);
+    Node& page = g.Page(part + " 1 - " + std::to_string(count - 1));
+    std::vector<CharacterInformation> infos(static_cast<std::size_t>(count));
+    for (int index = 1; index < count; ++index) {
+      CharacterInformation& info = infos[static_cast<std::size_t>(index)];
+      info.id = 1;
+      info.skinColor = {0.95f, 0.81f, 0.72f, 1};
+      info.hairColor = {0.40f, 0.33f, 0.30f, 1};
+      for (auto [p, defaultIndex] : {std::pair{TYPE_CHARACTERPART_EYE, 1},
+                                     {TYPE_CHARACTERPART_EYEBROW, 1},
+                                     {TYPE_CHARACTERPART_MOUSE, 1}})
+        info.partInfoDic[p] = defaultIndex;
+      info.partInfoDic[type] = index;
+      const Vec2 at = Gallery::Cell(index - 1, 7, 7);
+      PlaceFigure(g, page, info, {at.x, at.y + 20}, 0.5f);
+      g.Label(page, part + "_" + std::to_string(index), {at.x, at.y - 130}, {170, 40}, 24);
+    }
+    if (!g.Save("parts_" + part)) return 1;
+  }
+  // Every sprite of the card and interface atlases, labelled.
+  for (const std::string& atlasName : AtlasFiles::Names(BuildAssetsDir() / "atlases")) {
+    if (atlasName == "character") continue;
+    const AtlasInfo* atlas = g.world->atlases().Atlas(g.world->atlases().AtlasId(atlasName));
+    if (!atlas) continue;
+    const bool cards = atlasName.rfind("cards", 0) == 0;
+    const int columns = cards ? 4 : 5, rows = cards ? 3 : 5;
+    const float cellW = static_cast<float>(kSheetW) / columns,
+                cellH = (kSheetH - 120.0f) / rows - 50;
+    const int perPage = columns * rows;
+    for (std::size_t first = 0; first < atlas->sprites.size(); first += perPage) {
+      Node& page = g.Page(atlasName);
+      for (std::size_t i = first; i < atlas->sprites.size() && i < first + perPage; ++i) {
+        const SpriteInfo& s = atlas->sprites[i];
+        const Vec2 at = Gallery::Cell(static_cast<int>(i - first), columns, rows);
+        const float scale = std::min(1.0f, std::min(cellW / s.w, cellH / s.h)) * 0.92f;
+        Node& n = page.AddChild("sprite");
+        auto& rt = n.AddComponent<RectTransform>();
+        rt.anchoredPosition = {at.x, at.y + 20};
+        rt.sizeDelta = {s.w * scale, s.h * scale};
+        n.AddComponent<Image>().sprite = SpriteHandle{atlas->id, static_cast<uint32_t>(i)};
+        g.Label(page, s.name, {at.x, at.y - cellH / 2 - 10}, {cellW, 40}, 24);
+      }
+      char name[96];
+      std::snprintf(name, sizeof name, "%s_%02zu", atlasName.c_str(), first / perPage + 1);
+      if (!g.Save(name)) return 1;
+    }
+  }
+  std::printf("gallery: %d sheets\n", g.written);
+  return 0;
+}
