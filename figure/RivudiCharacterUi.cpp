@@ -11,14 +11,18 @@ void Redraw(Node& node) {
 }
 
 // Part sprites are trimmed from a shared frame: the sprite's pivot is where the frame's
-// centre lies, so the image's pivot takes it and sits on the figure's origin.
+// centre lies, so the image's pivot takes it and sits on the figure's origin. A part sits on
+// the centre of the figure's rectangle; its overlay, a child of the part, on the part's pivot.
 void FollowSpritePivot(Image& image) {
   RectTransform* rt = image.node().GetComponent<RectTransform>();
   World* w = image.node().world();
   if (!rt || !w) return;
   if (const SpriteInfo* info = w->atlases().Info(image.sprite)) {
     rt->pivot = info->pivot;
-    rt->anchorMin = rt->anchorMax = {0.5f, 0.5f};
+    Vec2 anchor{0.5f, 0.5f};
+    if (Node* parent = image.node().parent(); parent && parent->GetComponent<RivudiCharacterPartUi>())
+      if (RectTransform* up = parent->GetComponent<RectTransform>()) anchor = up->pivot;
+    rt->anchorMin = rt->anchorMax = anchor;
     rt->anchoredPosition = {0, 0};
   }
 }

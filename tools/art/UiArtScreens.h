@@ -1,0 +1,9 @@
+// The screens' pictures: trophy, halo, result pictures, endings, title logo and app icon.
+#pragma once
+
+class SpriteSheet;
+
+namespace UiArtScreens {
+void AddScreens(SpriteSheet& sheet);
+void AddEndings(SpriteSheet& sheet);
+}  // namespace UiArtScreens
