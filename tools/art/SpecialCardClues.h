@@ -1,0 +1,10 @@
+// The found objects of the clue cards, drawn over the discovery ground.
+#pragma once
+
+#include "tools/art/ArtCanvas.h"
+
+namespace SpecialCardClues {
+inline constexpr int kCount = 24;
+// Draws clue id's object around the card centre.
+void DrawObject(ArtCanvas& c, int id);
+}  // namespace SpecialCardClues
