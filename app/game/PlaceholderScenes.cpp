@@ -44,7 +44,9 @@ Button& AddButton(Node& parent, const char* name, const std::string& label, Vec2
   rt.anchoredPosition = position;
   rt.sizeDelta = {560, 150};
   Image& image = node.AddComponent<Image>();
-  image.color = {0.96f, 0.64f, 0.28f, 1};
+  World& w = *parent.world();
+  image.sprite = w.atlases().Find(w.atlases().AtlasId("ui_ingame"), "btn_primary");
+  if (!image.sprite) image.color = {0.96f, 0.64f, 0.28f, 1};
   Button& button = node.AddComponent<Button>();
   button.targetGraphic = &image;
   Text& text =
@@ -72,15 +74,24 @@ void RegisterPlaceholderScenes(World& world, unsigned fontId) {
     }
     UserDataManager& profile = GameServices::getInstance(w)->userData();
     Node& canvas = MakeCanvas(root, {0.99f, 0.86f, 0.62f, 1});
-    AddText(canvas, "Title", "마지막 생존자", {0, 520}, {1100, 220}, 150, fontId,
-            {0.30f, 0.17f, 0.10f, 1});
-    AddText(canvas, "Subtitle", "카드를 넘겨 섬에서 살아남으세요", {0, 340}, {1100, 120}, 58,
+    const SpriteHandle logo = w.atlases().Find(w.atlases().AtlasId("ui_screens"), "img_title_logo");
+    if (logo) {
+      Node& n = canvas.AddChild("TitleLogo");
+      n.AddComponent<RectTransform>().anchoredPosition = {0, 560};
+      Image& image = n.AddComponent<Image>();
+      image.sprite = logo;
+      image.SetNativeSize();
+    } else {
+      AddText(canvas, "Title", "마지막 생존자", {0, 520}, {1100, 220}, 150, fontId,
+              {0.30f, 0.17f, 0.10f, 1});
+    }
+    AddText(canvas, "Subtitle", "카드를 넘겨 섬에서 살아남으세요", {0, 260}, {1100, 120}, 58,
             fontId, {0.45f, 0.28f, 0.16f, 1});
     AddText(canvas, "Progress",
             "섬사람 " + std::to_string(profile.unlockCharCnt) + "명 · 실마리 " +
                 std::to_string(profile.unlockClueCnt) + "/24 · 열쇠 " +
                 std::to_string(profile.keyCnt),
-            {0, 180}, {1100, 100}, 48, fontId, {0.45f, 0.28f, 0.16f, 1});
+            {0, 150}, {1100, 100}, 48, fontId, {0.45f, 0.28f, 0.16f, 1});
     Button& start = AddButton(canvas, "StartBtn", "시작하기", {0, -420}, fontId);
     start.onClick = [&w] { ClickAndFade(w, "GameScene"); };
   });
