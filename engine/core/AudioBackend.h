@@ -9,7 +9,8 @@
 class AudioBackend {
  public:
   virtual ~AudioBackend() = default;
-  // Puts the clip on the music player and plays it from the start, looping.
+  // Puts the clip on the music player and plays it from the start; clips named "…_Bgm"
+  // loop, others (a fanfare) play once.
   virtual void PlayMusic(std::string_view clip) = 0;
   virtual void StopMusic() = 0;
   virtual void PauseMusic() = 0;

@@ -83,7 +83,9 @@ void MixerAudio::PlayMusic(std::string_view name) {
                 SDL_RWFromConstMem(clip->bytes.data(), static_cast<int>(clip->bytes.size())), 1)
           : Mix_LoadMUS(clip->file.string().c_str());
   musicClip_ = std::string(name);
-  if (music_) Mix_PlayMusic(music_, -1);
+  // Pieces of music loop; a fanfare played on the music player sounds once.
+  const bool loops = name.size() >= 4 && name.substr(name.size() - 4) == "_Bgm";
+  if (music_) Mix_PlayMusic(music_, loops ? -1 : 1);
 }
 
 void MixerAudio::StopMusic() {
