@@ -20,7 +20,8 @@ void FollowSpritePivot(Image& image) {
   if (const SpriteInfo* info = w->atlases().Info(image.sprite)) {
     rt->pivot = info->pivot;
     Vec2 anchor{0.5f, 0.5f};
-    if (Node* parent = image.node().parent(); parent && parent->GetComponent<RivudiCharacterPartUi>())
+    if (Node* parent = image.node().parent();
+        parent && parent->GetComponent<RivudiCharacterPartUi>())
       if (RectTransform* up = parent->GetComponent<RectTransform>()) anchor = up->pivot;
     rt->anchorMin = rt->anchorMax = anchor;
     rt->anchoredPosition = {0, 0};

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "tools/art/CardFrameArt.h"
+#include "tools/art/EventCardArt.h"
 #include "tools/art/FigureBodyArt.h"
 #include "tools/art/FigureClothesArt.h"
 #include "tools/art/SceneCardArt.h"
-#include "tools/art/SpecialCardArt.h"
 #include "tools/art/SpriteSheet.h"
 #include "tools/art/UiArt.h"
 
@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     if (!sheet.Write(out)) return 1;
   }
   // Sets that write several sheets of their own.
-  if (!SceneCardArt::Write(out) || !SpecialCardArt::Write(out) || !UiArt::Write(out)) return 1;
+  if (!SceneCardArt::Write(out) || !EventCardArt::Write(out) || !UiArt::Write(out)) return 1;
   // The build waits on this file: it is written last, once every sheet is there.
   if (std::FILE* stamp = std::fopen((out / "atlases.stamp").c_str(), "w")) {
     std::fputs("done\n", stamp);

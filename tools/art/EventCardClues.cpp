@@ -1,12 +1,12 @@
-#include "tools/art/SpecialCardClues.h"
+#include "tools/art/EventCardClues.h"
 
 #include <cmath>
 
+#include "tools/art/EventCardKit.h"
 #include "tools/art/Palette.h"
-#include "tools/art/SpecialCardKit.h"
 
 using namespace Palette;
-using namespace SpecialCardKit;
+using namespace EventCardKit;
 
 namespace {
 constexpr Rgb kGold = Rgb::Hex(0xE9B44C);
@@ -1528,15 +1528,15 @@ void WayHome(ArtCanvas& c) {
 }
 
 using Draw = void (*)(ArtCanvas&);
-constexpr Draw kObjects[SpecialCardClues::kCount] = {
+constexpr Draw kObjects[EventCardClues::kCount] = {
     Watch,    Ticket,       Logbook,       DarkLighthouse, Lifeboat, PassengerList,
     Cairns,   CavePainting, SeaChart,      Radio,          Badge,    Letter,
     Necklace, Flower,       Diary,         Compass,        Records,  Stairs,
     NameWall, Keys,         LitLighthouse, MyName,         Cassette, WayHome};
 }  // namespace
 
-namespace SpecialCardClues {
+namespace EventCardClues {
 void DrawObject(ArtCanvas& c, int id) {
   if (id >= 0 && id < kCount) kObjects[id](c);
 }
-}  // namespace SpecialCardClues
+}  // namespace EventCardClues

@@ -7,7 +7,7 @@
 
 #include "tools/art/ArtCanvas.h"
 
-namespace SpecialCardKit {
+namespace EventCardKit {
 inline constexpr int kW = 700, kH = 980;
 // Where the object of a card sits.
 inline constexpr double kCx = 350, kCy = 455;
@@ -43,4 +43,4 @@ void MagicCard(ArtCanvas& c, const Rgb& glow);
 void DuskCard(ArtCanvas& c);
 // The finishing touch drawn over a magic card's object.
 void MagicSparkles(ArtCanvas& c, const Rgb& col, uint32_t seed);
-}  // namespace SpecialCardKit
+}  // namespace EventCardKit

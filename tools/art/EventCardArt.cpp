@@ -1,15 +1,15 @@
-#include "tools/art/SpecialCardArt.h"
+#include "tools/art/EventCardArt.h"
 
 #include <cmath>
 #include <string>
 
+#include "tools/art/EventCardClues.h"
+#include "tools/art/EventCardKit.h"
 #include "tools/art/Palette.h"
-#include "tools/art/SpecialCardClues.h"
-#include "tools/art/SpecialCardKit.h"
 #include "tools/art/SpriteSheet.h"
 
 using namespace Palette;
-using namespace SpecialCardKit;
+using namespace EventCardKit;
 
 namespace {
 constexpr Rgb kGold = Rgb::Hex(0xF2C14E);
@@ -414,16 +414,16 @@ bool WriteSheet(SpriteSheet& sheet, const std::filesystem::path& dir) {
 }
 }  // namespace
 
-namespace SpecialCardArt {
+namespace EventCardArt {
 bool Write(const std::filesystem::path& dir) {
   const auto clue = [](int id) {
     return [id](ArtCanvas& c) {
       DiscoveryCard(c);
-      SpecialCardClues::DrawObject(c, id);
+      EventCardClues::DrawObject(c, id);
     };
   };
   SpriteSheet clues1("cards_clues_1"), clues2("cards_clues_2"), special("cards_special");
-  for (int id = 0; id < SpecialCardClues::kCount; ++id)
+  for (int id = 0; id < EventCardClues::kCount; ++id)
     (id < 12 ? clues1 : clues2)
         .Add("img_clue_card_" + std::to_string(id), kW, kH, clue(id), 0.5, 0.5, false);
   special.Add("img_item_Magnifying Glass", kW, kH, MagnifyingGlass, 0.5, 0.5, false);
@@ -435,4 +435,4 @@ bool Write(const std::filesystem::path& dir) {
   special.Add("img_gameover_3", kW, kH, Health, 0.5, 0.5, false);
   return WriteSheet(clues1, dir) && WriteSheet(clues2, dir) && WriteSheet(special, dir);
 }
-}  // namespace SpecialCardArt
+}  // namespace EventCardArt

@@ -3,8 +3,8 @@
 
 #include "tools/art/ArtCanvas.h"
 
-namespace SpecialCardClues {
+namespace EventCardClues {
 inline constexpr int kCount = 24;
 // Draws clue id's object around the card centre.
 void DrawObject(ArtCanvas& c, int id);
-}  // namespace SpecialCardClues
+}  // namespace EventCardClues

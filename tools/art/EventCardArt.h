@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-namespace SpecialCardArt {
+namespace EventCardArt {
 // Draws this set's sheets into the folder; false with a message when one fails.
 bool Write(const std::filesystem::path& dir);
-}  // namespace SpecialCardArt
+}  // namespace EventCardArt

@@ -1,4 +1,4 @@
-#include "tools/art/SpecialCardKit.h"
+#include "tools/art/EventCardKit.h"
 
 #include <cmath>
 
@@ -6,7 +6,7 @@
 
 using namespace Palette;
 
-namespace SpecialCardKit {
+namespace EventCardKit {
 namespace {
 constexpr double kOuterR = kW * 0.07;
 constexpr double kInset = 26;
@@ -274,4 +274,4 @@ void DuskCard(ArtCanvas& c) {
   c.RoundedRect(48, 48, kW - 96, kH - 96, 26);
   Stroke(c, kCream.WithAlpha(0.3), 3);
 }
-}  // namespace SpecialCardKit
+}  // namespace EventCardKit
