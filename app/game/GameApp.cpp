@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "app/game/PlaceholderScenes.h"
-#include "common/Clips.h"
 #include "common/Log.h"
 #include "content/AssetManager.h"
 #include "engine/core/AtlasFiles.h"
@@ -21,7 +20,6 @@
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureStore.h"
-#include "engine/sdl/ToneWav.h"
 #include "shell/GameServices.h"
 #include "shell/SceneChangeEffectCanvas.h"
 #include "shell/SoundManager.h"
@@ -46,29 +44,6 @@ fs::path FindFont() {
   return {};
 }
 
-// Until the real clips exist: a short tone or phrase per clip name.
-void AddPlaceholderClips(MixerAudio& audio) {
-  const struct {
-    std::string_view name;
-    std::vector<float> notes;
-    float noteSec;
-  } clips[] = {
-      {Clips::title_Bgm, {392, 440, 523, 440, 392, 330, 392, 0}, 0.4f},
-      {Clips::gamescene_Bgm, {330, 392, 440, 392, 330, 294, 330, 0}, 0.4f},
-      {Clips::credit_Bgm, {523, 494, 440, 392, 440, 494, 523, 0}, 0.5f},
-      {Clips::clear_sfx, {523, 659, 784, 1047}, 0.15f},
-      {Clips::gameover_sfx, {392, 330, 262}, 0.25f},
-      {Clips::click_sfx, {880}, 0.04f},
-      {Clips::cardSelect_sfx, {660}, 0.05f},
-      {Clips::cardChoice_sfx, {520}, 0.05f},
-      {Clips::dieCard_sfx, {220, 196}, 0.2f},
-      {Clips::getclue_sfx, {784, 988}, 0.12f},
-      {Clips::keylock_sfx, {200}, 0.12f},
-      {Clips::keyunlock_sfx, {660, 880}, 0.08f},
-  };
-  for (const auto& c : clips)
-    if (!audio.HasClip(c.name)) audio.AddWav(std::string(c.name), ToneWav(c.notes, c.noteSec));
-}
 }  // namespace
 
 // The picture registry: card pictures by "CardBackGround/<name>", and the atlases the figure
@@ -157,8 +132,7 @@ int GameApp::Run() {
     return 2;
   }
   if (m.mixer.Init(m.options.headless)) {
-    m.mixer.LoadFolder(BuildAssetsDir() / "sounds");
-    AddPlaceholderClips(m.mixer);
+    if (m.mixer.LoadFolder(BuildAssetsDir() / "sounds") == 0) Log::Warning("no sound clips found");
     m.audio = &m.mixer;
   } else {
     Log::Warning("no sound: " + m.mixer.error());

@@ -51,18 +51,6 @@ int MixerAudio::LoadFolder(const std::filesystem::path& dir) {
   return loaded;
 }
 
-bool MixerAudio::AddWav(const std::string& name, std::vector<unsigned char> wavBytes) {
-  Clip clip;
-  clip.bytes = std::move(wavBytes);
-  if (open_) {
-    clip.chunk = Mix_LoadWAV_RW(
-        SDL_RWFromConstMem(clip.bytes.data(), static_cast<int>(clip.bytes.size())), 1);
-    if (!clip.chunk) return false;
-  }
-  clips_[name] = std::move(clip);
-  return true;
-}
-
 const MixerAudio::Clip* MixerAudio::Find(std::string_view name) const {
   auto it = clips_.find(name);
   return it == clips_.end() ? nullptr : &it->second;
@@ -77,11 +65,7 @@ void MixerAudio::PlayMusic(std::string_view name) {
   if (!open_ || !clip) return;
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
-  music_ =
-      clip->file.empty()
-          ? Mix_LoadMUS_RW(
-                SDL_RWFromConstMem(clip->bytes.data(), static_cast<int>(clip->bytes.size())), 1)
-          : Mix_LoadMUS(clip->file.string().c_str());
+  music_ = Mix_LoadMUS(clip->file.string().c_str());
   musicClip_ = std::string(name);
   // Pieces of music loop; a fanfare played on the music player sounds once.
   const bool loops = name.size() >= 4 && name.substr(name.size() - 4) == "_Bgm";

@@ -1,4 +1,4 @@
-// The audio players on SDL_mixer: music streams from a file (or from WAV bytes in memory),
+// The audio players on SDL_mixer: music streams from a file,
 // effects are decoded clips mixed on their own channels, so several overlap.
 #pragma once
 
@@ -26,8 +26,6 @@ class MixerAudio final : public AudioBackend {
 
   // Loads every .ogg and .wav of the folder as a clip named after the file's stem.
   int LoadFolder(const std::filesystem::path& dir);
-  // A clip from WAV bytes (generated tones); the bytes are kept.
-  bool AddWav(const std::string& name, std::vector<unsigned char> wavBytes);
 
   void PlayMusic(std::string_view clip) override;
   void StopMusic() override;
@@ -38,9 +36,8 @@ class MixerAudio final : public AudioBackend {
 
  private:
   struct Clip {
-    std::filesystem::path file;        // music streams from here when set
-    std::vector<unsigned char> bytes;  // or from these WAV bytes
-    Mix_Chunk* chunk = nullptr;        // decoded, for effects
+    std::filesystem::path file;  // music streams from here
+    Mix_Chunk* chunk = nullptr;  // decoded, for effects
   };
   const Clip* Find(std::string_view name) const;
 
