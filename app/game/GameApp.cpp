@@ -90,7 +90,10 @@ struct GameApp::Impl {
     world->screen() = platform.DrawableSize();
     SceneDraw::Build(*world, list);
     renderer->Draw(list, false);
-    for (const std::string& label : world->TakeCaptureRequests()) Capture(label);
+    // A scene change is shot once the black fade has cleared, so the picture shows the scene.
+    const SceneChangeEffectCanvas* fade = SceneChangeEffectCanvas::Find(*world);
+    if (!fade || fade->alpha() <= 0.0f)
+      for (const std::string& label : world->TakeCaptureRequests()) Capture(label);
     renderer->Present();
     world->ClearRedraw();
   }

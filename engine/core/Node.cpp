@@ -54,6 +54,7 @@ void Node::SetWorldRecursive(World* world) {
     for (auto& c : components_)
       if (!c->awakened_) {
         c->awakened_ = true;
+        world->NoteUnstarted();
         c->Awake();
       }
   for (auto& child : children_) child->SetWorldRecursive(world);
@@ -65,6 +66,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   if (world_) {
     ref.awakened_ = true;
+    world_->NoteUnstarted();
     ref.Awake();
     world_->RequestRedraw();
   }
@@ -97,7 +99,10 @@ Node* Node::FindPath(std::string_view path) {
 void Node::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  if (world_) world_->RequestRedraw();
+  if (world_) {
+    world_->RequestRedraw();
+    if (active) world_->NoteUnstarted();
+  }
 }
 
 bool Node::ActiveInHierarchy() const {

@@ -90,6 +90,8 @@ class World {
   void ReleaseFrames() {
     if (frameHolds_ > 0) --frameHolds_;
   }
+  // New or newly active components start on the next step: the loop must take it.
+  void NoteUnstarted() { holdNextStep_ = true; }
   // Keeps the loop stepping through the next step only (a glide in progress, say).
   void HoldFramesForStep() { holdNextStep_ = true; }
 

@@ -212,3 +212,32 @@ TEST(TweenShortcuts, PropertiesMoveAndStopWithTheirNode) {
   EXPECT_FALSE(world.tweens().HasActive());  // a destroyed node takes its tweens along
 }
 }  // namespace
+
+namespace {
+// A still world sleeps, but never before new components have had their first step.
+TEST(WorldIdle, NewComponentsGetTheirStartBeforeTheLoopSleeps) {
+  World world;
+  world.Step();
+  EXPECT_FALSE(world.NeedsFrames());
+  int started = 0;
+  struct Starter final : Component {
+    explicit Starter(int& count) : n(count) {}
+    void Start() override { ++n; }
+    int& n;
+  };
+  world.RegisterScene(
+      "S", [&started](World&, Node& root) { root.AddChild("x").AddComponent<Starter>(started); });
+  world.LoadScene("S");
+  EXPECT_TRUE(world.NeedsFrames());
+  world.Step();                      // the scene is built at the end of this step
+  EXPECT_TRUE(world.NeedsFrames());  // its components still have to start
+  world.Step();
+  EXPECT_EQ(started, 1);
+  EXPECT_FALSE(world.NeedsFrames());
+  Node& later = world.sceneRoot().AddChild("later");
+  later.SetActive(false);
+  world.Step();
+  later.SetActive(true);  // activation also gets a step
+  EXPECT_TRUE(world.NeedsFrames());
+}
+}  // namespace
