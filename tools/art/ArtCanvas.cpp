@@ -80,3 +80,12 @@ void ArtCanvas::VerticalGradient(double y0, const Rgb& top, double y1, const Rgb
   cairo_set_source(cr_, p);
   cairo_pattern_destroy(p);
 }
+
+void ArtCanvas::GradientFillStroke(double y0, const Rgb& top, double y1, const Rgb& bottom,
+                                   const Rgb& line, double lineWidth) {
+  VerticalGradient(y0, top, y1, bottom);
+  cairo_fill_preserve(cr_);
+  SetColor(line);
+  cairo_set_line_width(cr_, lineWidth);
+  cairo_stroke(cr_);
+}

@@ -43,6 +43,9 @@ class ArtCanvas {
   void Blob(const double* xy, int points, double tension = 0.5);
 
   void VerticalGradient(double y0, const Rgb& top, double y1, const Rgb& bottom);
+  // Fills the current path with a top-to-bottom gradient, then outlines it; the path is consumed.
+  void GradientFillStroke(double y0, const Rgb& top, double y1, const Rgb& bottom, const Rgb& line,
+                          double lineWidth);
 
  private:
   int width_, height_;

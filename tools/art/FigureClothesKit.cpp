@@ -246,11 +246,7 @@ void SkinPiece(ArtCanvas& c, const Path& path) {
   path(cr);
   double x0, y0, x1, y1;
   cairo_path_extents(cr, &x0, &y0, &x1, &y1);
-  c.VerticalGradient(y0, kSkinFill, y1, Rgb::Hex(0xDADADA));
-  cairo_fill_preserve(cr);
-  c.SetColor(kSkinLine);
-  cairo_set_line_width(cr, 3.0);
-  cairo_stroke(cr);
+  c.GradientFillStroke(y0, kSkinFill, y1, Rgb::Hex(0xDADADA), kSkinLine, 3.0);
 }
 
 void Line(ArtCanvas& c, std::vector<double> xy, const Rgb& color, double lw) {

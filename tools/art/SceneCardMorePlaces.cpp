@@ -204,11 +204,7 @@ void Ruins(ArtCanvas& c) {
   for (int t = 0; t < 3; ++t) {
     const auto& r = tiers[t];
     c.RoundedRect(r[0], r[1], r[2], r[3], 8);
-    c.VerticalGradient(r[1], stone.Lighter(0.1), r[1] + r[3], stone.Darker(0.82));
-    cairo_fill_preserve(cr);
-    c.SetColor(kInk);
-    cairo_set_line_width(cr, kLine);
-    cairo_stroke(cr);
+    c.GradientFillStroke(r[1], stone.Lighter(0.1), r[1] + r[3], stone.Darker(0.82), kInk, kLine);
     cairo_set_line_width(cr, 3);
     c.SetColor(stone.Darker(0.7));
     for (int row = 1; row < 3; ++row) {
@@ -274,11 +270,7 @@ void Ruins(ArtCanvas& c) {
   for (int s = -1; s <= 1; s += 2) {
     const double x = s < 0 ? 70 : 630, top = s < 0 ? 330 : 420;
     c.RoundedRect(x - 50, top, 100, 760 - top, 10);
-    c.VerticalGradient(top, stone.Lighter(0.1), 760, stone.Darker(0.78));
-    cairo_fill_preserve(cr);
-    c.SetColor(kInk);
-    cairo_set_line_width(cr, kLine);
-    cairo_stroke(cr);
+    c.GradientFillStroke(top, stone.Lighter(0.1), 760, stone.Darker(0.78), kInk, kLine);
     const double cap[] = {x - 58,  top + 4, x - 30,  top - 14, x + 10,   top + 8, x + 35,
                           top - 8, x + 58,  top + 6, x + 58,   top + 34, x - 58,  top + 34};
     cairo_new_path(cr);
@@ -598,11 +590,7 @@ void Waterfall(ArtCanvas& c) {
   cairo_line_to(cr, 720, 560);
   cairo_line_to(cr, -20, 560);
   cairo_close_path(cr);
-  c.VerticalGradient(150, rock, 560, rock.Darker(0.7));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, kLine);
-  cairo_stroke(cr);
+  c.GradientFillStroke(150, rock, 560, rock.Darker(0.7), kInk, kLine);
   cairo_set_line_width(cr, 4);
   c.SetColor(rock.Darker(0.75));
   for (int i = 0; i < 5; ++i) {
@@ -629,11 +617,7 @@ void Waterfall(ArtCanvas& c) {
   cairo_line_to(cr, 470, 520);
   cairo_curve_to(cr, 460, 420, 450, 250, 432, 150);
   cairo_close_path(cr);
-  c.VerticalGradient(90, kLagoon.Lighter(0.35), 520, kLagoon);
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, kLine);
-  cairo_stroke(cr);
+  c.GradientFillStroke(90, kLagoon.Lighter(0.35), 520, kLagoon, kInk, kLine);
   cairo_set_line_width(cr, 5);
   Rng rng(151);
   for (int i = 0; i < 9; ++i) {
@@ -657,11 +641,7 @@ void Waterfall(ArtCanvas& c) {
   const Pt bank[] = {{-20, 540}, {200, 530}, {500, 530}, {720, 540}};
   Ground(c, bank, 4, Mix(kSand, kPalm, 0.3), Mix(kSand, kPalm, 0.45));
   c.Ellipse(350, 610, 380, 90);
-  c.VerticalGradient(520, kLagoon, 700, kSea);
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, kLine);
-  cairo_stroke(cr);
+  c.GradientFillStroke(520, kLagoon, 700, kSea, kInk, kLine);
   for (int i = 0; i < 3; ++i) Ripple(c, 350, 560 + i * 22, 110 + i * 60, kCream.WithAlpha(0.5));
   const double mist[][3] = {
       {250, 540, 60}, {330, 528, 70}, {420, 532, 65}, {480, 548, 45}, {200, 552, 40}};
@@ -716,11 +696,7 @@ void Raft(ArtCanvas& c) {
     cairo_line_to(cr, bx2 - 5, H + 20);
     cairo_line_to(cr, ax2 + 5, H + 20);
     cairo_close_path(cr);
-    c.VerticalGradient(topY, kDriftwood.Lighter(i % 2 ? 0.05 : 0.15), H, kWood);
-    cairo_fill_preserve(cr);
-    c.SetColor(kInk);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    c.GradientFillStroke(topY, kDriftwood.Lighter(i % 2 ? 0.05 : 0.15), H, kWood, kInk, 5);
     c.Ellipse((ax + bx) / 2, topY, (bx - ax) / 2 - 3, 10);
     c.FillStroke(kDriftwood.Lighter(0.3), kInk, 4);
   }

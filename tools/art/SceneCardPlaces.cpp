@@ -323,11 +323,7 @@ void Shipwreck(ArtCanvas& c) {
   cairo_line_to(cr, -180, 70);
   cairo_curve_to(cr, -240, 40, -270, -20, -280, -90);
   cairo_close_path(cr);
-  c.VerticalGradient(-90, kWood, 70, kWood.Darker(0.7));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, kLine);
-  cairo_stroke(cr);
+  c.GradientFillStroke(-90, kWood, 70, kWood.Darker(0.7), kInk, kLine);
   cairo_set_line_width(cr, 4);
   c.SetColor(kWood.Darker(0.6));
   for (int i = 0; i < 3; ++i) {
@@ -400,11 +396,7 @@ void Spring(ArtCanvas& c) {
   const Pt bank[] = {{-20, 455}, {200, 470}, {500, 465}, {720, 455}};
   Ground(c, bank, 4, Mix(kSand, kPalm, 0.3), Mix(kSand, kPalm, 0.5));
   c.Ellipse(350, 560, 330, 90);
-  c.VerticalGradient(470, kLagoon, 650, kSea.Lighter(0.2));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, kLine);
-  cairo_stroke(cr);
+  c.GradientFillStroke(470, kLagoon, 650, kSea.Lighter(0.2), kInk, kLine);
   for (int i = 1; i <= 3; ++i) {
     c.Ellipse(350, 500 + i * 6, 30 + i * 40, 8 + i * 8);
     c.SetColor(kCream.WithAlpha(0.5 - i * 0.12));
@@ -451,11 +443,7 @@ void Cliff(ArtCanvas& c) {
   cairo_curve_to(cr, 580, 280, 660, 270, 720, 265);
   cairo_line_to(cr, 720, 620);
   cairo_close_path(cr);
-  c.VerticalGradient(270, stone, 620, stone.Darker(0.7));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, kLine);
-  cairo_stroke(cr);
+  c.GradientFillStroke(270, stone, 620, stone.Darker(0.7), kInk, kLine);
   cairo_set_line_width(cr, 4);
   c.SetColor(stone.Darker(0.75));
   for (int i = 0; i < 4; ++i) {
@@ -509,11 +497,8 @@ void Hut(ArtCanvas& c) {
   c.FillStroke(kWood, kInk, kLine);
   cairo_new_path(cr);
   cairo_rectangle(cr, hx - 150, floorY - 190, 300, 182);
-  c.VerticalGradient(floorY - 190, kDriftwood.Lighter(0.15), floorY, kDriftwood.Darker(0.85));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, kLine);
-  cairo_stroke(cr);
+  c.GradientFillStroke(floorY - 190, kDriftwood.Lighter(0.15), floorY, kDriftwood.Darker(0.85),
+                       kInk, kLine);
   cairo_set_line_width(cr, 3);
   c.SetColor(kWood.WithAlpha(0.6));
   for (double x = hx - 125; x < hx + 150; x += 25) {
@@ -531,11 +516,8 @@ void Hut(ArtCanvas& c) {
   const double roof[] = {hx - 220, floorY - 170, hx - 120, floorY - 260, hx, floorY - 330,
                          hx + 120, floorY - 260, hx + 220, floorY - 170, hx, floorY - 180};
   c.Blob(roof, 6, 0.35);
-  c.VerticalGradient(floorY - 330, kSun.Lighter(0.2), floorY - 170, kSunset.Darker(0.9));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, kLine);
-  cairo_stroke(cr);
+  c.GradientFillStroke(floorY - 330, kSun.Lighter(0.2), floorY - 170, kSunset.Darker(0.9), kInk,
+                       kLine);
   cairo_set_line_width(cr, 4);
   c.SetColor(kWood.WithAlpha(0.45));
   for (int i = -4; i <= 4; ++i) {
@@ -601,11 +583,7 @@ void ForestPath(ArtCanvas& c) {
                      {370, 505}, {410, 600}, {450, 780}, {620, 1000}};
   Curve(c, path, 8);
   cairo_close_path(cr);
-  c.VerticalGradient(500, Mix(kSand, kCream, 0.3), H, kDriftwood);
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  c.GradientFillStroke(500, Mix(kSand, kCream, 0.3), H, kDriftwood, kInk, 5);
   Rng rng(3);
   for (int i = 0; i < 10; ++i) {
     const double y = 560 + i * 45;
@@ -681,11 +659,7 @@ void TidePools(ArtCanvas& c) {
                              {610, 860, 100, 44}};
   for (const auto& p : pools) {
     c.Ellipse(p[0], p[1], p[2], p[3]);
-    c.VerticalGradient(p[1] - p[3], kLagoon.Lighter(0.2), p[1] + p[3], kSea);
-    cairo_fill_preserve(cr);
-    c.SetColor(kInk);
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    c.GradientFillStroke(p[1] - p[3], kLagoon.Lighter(0.2), p[1] + p[3], kSea, kInk, 5);
     c.Ellipse(p[0] - p[2] * 0.3, p[1] - p[3] * 0.35, p[2] * 0.3, p[3] * 0.15);
     c.Fill(kCream.WithAlpha(0.5));
   }

@@ -39,11 +39,7 @@ void MiniCard(ArtCanvas& c, double w, double h, const Rgb& sky, const Rgb& groun
   c.FillStroke(kSun, kInk, 4);
   const double hill[] = {-w, h * 0.05, -w * 0.1, -h * 0.08, w * 0.4, 0, w, h * 0.1, 0, h};
   c.Blob(hill, 5, 0.5);
-  c.VerticalGradient(-h * 0.1, ground, h / 2, ground.Darker(0.8));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  c.GradientFillStroke(-h * 0.1, ground, h / 2, ground.Darker(0.8), kInk, 4);
   // A little islander's silhouette in the middle.
   c.Ellipse(0, h * 0.02, 22, 22);
   c.FillStroke(kSkin, kInk, 4);

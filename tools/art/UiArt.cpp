@@ -215,11 +215,7 @@ void IconHair(ArtCanvas& c) {
   const double pts[] = {90, 36, 128, 50, 142, 90,  138, 136, 116, 132, 114, 88,
                         90, 74, 66,  88, 64,  132, 42,  136, 38,  90,  52,  50};
   c.Blob(pts, 12, 0.5);
-  c.VerticalGradient(36, kWood.Lighter(0.2), 136, kWood.Darker(0.85));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  c.GradientFillStroke(36, kWood.Lighter(0.2), 136, kWood.Darker(0.85), kInk, 5);
   // Strands and a shine.
   cairo_set_line_width(cr, 4);
   cairo_new_path(cr);
@@ -248,11 +244,7 @@ void IconTop(ArtCanvas& c) {
   cairo_line_to(cr, 28, 80);
   cairo_line_to(cr, 50, 50);
   cairo_close_path(cr);
-  c.VerticalGradient(40, kCoral.Lighter(0.15), 142, kCoral.Darker(0.9));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  c.GradientFillStroke(40, kCoral.Lighter(0.15), 142, kCoral.Darker(0.9), kInk, 5);
   // A stripe across the chest.
   c.RoundedRect(56, 92, 68, 12, 3);
   c.Fill(kCream.WithAlpha(0.85));
@@ -269,11 +261,7 @@ void IconBottom(ArtCanvas& c) {
   cairo_line_to(cr, 82, 136);
   cairo_line_to(cr, 40, 134);
   cairo_close_path(cr);
-  c.VerticalGradient(46, kSea.Lighter(0.15), 136, kSea.Darker(0.85));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  c.GradientFillStroke(46, kSea.Lighter(0.15), 136, kSea.Darker(0.85), kInk, 5);
   cairo_set_line_width(cr, 4);
   cairo_new_path(cr);
   cairo_move_to(cr, 49, 62);
@@ -301,11 +289,7 @@ void IconWhole(ArtCanvas& c) {
   cairo_curve_to(cr, 110, 152, 70, 152, 34, 144);
   cairo_curve_to(cr, 40, 124, 54, 100, 70, 76);
   cairo_close_path(cr);
-  c.VerticalGradient(34, kLagoon.Lighter(0.15), 150, kSea);
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  c.GradientFillStroke(34, kLagoon.Lighter(0.15), 150, kSea, kInk, 5);
   // Belt and a flower print.
   c.RoundedRect(68, 72, 44, 10, 4);
   c.FillStroke(kSun, kInk, 3);
@@ -566,11 +550,7 @@ void PanelPopup(ArtCanvas& c) {
   const double w = c.width(), h = c.height();
   RectShadow(c, 10, 10, w - 20, h - 30, 64, 14, 0.25);
   c.RoundedRect(10, 10, w - 20, h - 30, 64);
-  c.VerticalGradient(0, kDriftwood.Lighter(0.1), h, kWood);
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, kLine);
-  cairo_stroke(cr);
+  c.GradientFillStroke(0, kDriftwood.Lighter(0.1), h, kWood, kInk, kLine);
   // Wood grain on the frame.
   cairo_save(cr);
   c.RoundedRect(10, 10, w - 20, h - 30, 64);
@@ -609,11 +589,7 @@ void GaugeBarBg(ArtCanvas& c) {
   const double bottom = h - 24;
   RectShadow(c, -30, -60, w + 60, bottom + 60, 56, 10, 0.22);
   c.RoundedRect(-30, -60, w + 60, bottom + 60, 56);
-  c.VerticalGradient(0, kDriftwood.Lighter(0.15), bottom, kDriftwood.Darker(0.9));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, kLine);
-  cairo_stroke(cr);
+  c.GradientFillStroke(0, kDriftwood.Lighter(0.15), bottom, kDriftwood.Darker(0.9), kInk, kLine);
   cairo_save(cr);
   c.RoundedRect(-30, -60, w + 60, bottom + 60, 56);
   cairo_clip(cr);

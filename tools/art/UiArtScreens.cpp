@@ -137,11 +137,7 @@ void SceneStarved(ArtCanvas& c, double s) {
   cairo_line_to(cr, s + 10, s + 10);
   cairo_line_to(cr, -10, s + 10);
   cairo_close_path(cr);
-  c.VerticalGradient(s * 0.56, kSand, s, kDriftwood.Lighter(0.3));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  c.GradientFillStroke(s * 0.56, kSand, s, kDriftwood.Lighter(0.3), kInk, 5);
   // Cracks.
   c.SetColor(kDriftwood.Darker(0.85).WithAlpha(0.6));
   cairo_set_line_width(cr, 4);
@@ -212,11 +208,7 @@ void SceneBreakdown(ArtCanvas& c, double s) {
   const double cloud[] = {80,  170, 150, 90,  260, 70,  350, 40,  470, 70,
                           560, 110, 580, 180, 470, 210, 330, 200, 180, 215};
   c.Blob(cloud, 10, 0.6);
-  c.VerticalGradient(40, kStone.Lighter(0.1), 215, kStone.Darker(0.6));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  c.GradientFillStroke(40, kStone.Lighter(0.1), 215, kStone.Darker(0.6), kInk, 6);
   cairo_new_path(cr);
   cairo_move_to(cr, 330, 190);
   cairo_line_to(cr, 290, 290);
@@ -361,11 +353,7 @@ void SceneVictory(ArtCanvas& c, double s) {
   cairo_curve_to(cr, s * 0.1, s * 0.6, s * 0.3, s * 0.5, s * 0.5, s * 0.52);
   cairo_curve_to(cr, s * 0.7, s * 0.54, s * 0.9, s * 0.66, s + 20, s + 10);
   cairo_close_path(cr);
-  c.VerticalGradient(s * 0.5, kPalm, s, kJungle);
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  c.GradientFillStroke(s * 0.5, kPalm, s, kJungle, kInk, 6);
   Palm(c, s * 0.14, s * 0.84, 230, -0.15, kDriftwood, kPalm.Lighter(0.1), 4);
   Palm(c, s * 0.88, s * 0.9, 200, 0.15, kDriftwood, kPalm.Lighter(0.1), 4);
   // Flag.
@@ -425,11 +413,7 @@ void SceneNormal(ArtCanvas& c, double s) {
   cairo_line_to(cr, s + 10, s + 10);
   cairo_line_to(cr, -10, s + 10);
   cairo_close_path(cr);
-  c.VerticalGradient(s * 0.68, kSand, s, kDriftwood);
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  c.GradientFillStroke(s * 0.68, kSand, s, kDriftwood, kInk, 5);
   // Islanders around a fire.
   Campfire(c, s * 0.5, s * 0.88, 60);
   const Rgb cols[] = {kSea, kCoral, kPalm, kWood, kSunset, kLagoon};
@@ -454,11 +438,7 @@ void SceneReal(ArtCanvas& c, double s) {
   cairo_line_to(cr, s + 10, s + 10);
   cairo_line_to(cr, -10, s + 10);
   cairo_close_path(cr);
-  c.VerticalGradient(s * 0.7, kJungle, s, kJungle.Darker(0.6));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  c.GradientFillStroke(s * 0.7, kJungle, s, kJungle.Darker(0.6), kInk, 5);
   // The monolith.
   const double mx = s * 0.5;
   cairo_new_path(cr);
@@ -467,11 +447,7 @@ void SceneReal(ArtCanvas& c, double s) {
   cairo_curve_to(cr, mx - 80, s * 0.18, mx + 80, s * 0.18, mx + 90, s * 0.3);
   cairo_line_to(cr, mx + 110, s * 0.8);
   cairo_close_path(cr);
-  c.VerticalGradient(s * 0.2, kStone.Lighter(0.2), s * 0.8, kStone.Darker(0.6));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  c.GradientFillStroke(s * 0.2, kStone.Lighter(0.2), s * 0.8, kStone.Darker(0.6), kInk, 6);
   // A glowing carved spiral and a keyhole.
   cairo_new_path(cr);
   for (double t = 0; t < 5 * M_PI; t += 0.08) {
@@ -522,11 +498,7 @@ void Trophy(ArtCanvas& c) {
   }
   // Base: a wooden plinth.
   c.RoundedRect(cx - 110, 340, 220, 60, 14);
-  c.VerticalGradient(340, kWood.Lighter(0.2), 400, kWood.Darker(0.8));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, kLine);
-  cairo_stroke(cr);
+  c.GradientFillStroke(340, kWood.Lighter(0.2), 400, kWood.Darker(0.8), kInk, kLine);
   c.RoundedRect(cx - 50, 356, 100, 26, 6);
   c.FillStroke(kSand, kInk, 3);
   // Stem.
@@ -536,11 +508,7 @@ void Trophy(ArtCanvas& c) {
   cairo_line_to(cr, cx + 80, 342);
   cairo_curve_to(cr, cx + 60, 320, cx + 20, 290, cx + 26, 250);
   cairo_close_path(cr);
-  c.VerticalGradient(250, kGold, 342, kGoldDeep);
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, kLine);
-  cairo_stroke(cr);
+  c.GradientFillStroke(250, kGold, 342, kGoldDeep, kInk, kLine);
   // Cup.
   cairo_new_path(cr);
   cairo_move_to(cr, cx - 130, 52);
@@ -650,11 +618,7 @@ void TitleLogo(ArtCanvas& c) {
   RaysPath(c, sunX, sunY, 104, 150, 12, 0.45, 0.1);
   cairo_fill(cr);
   c.Ellipse(sunX, sunY, 98, 98);
-  c.VerticalGradient(sunY - 98, kSun.Lighter(0.3), sunY + 98, kSunset);
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, kLine);
-  cairo_stroke(cr);
+  c.GradientFillStroke(sunY - 98, kSun.Lighter(0.3), sunY + 98, kSunset, kInk, kLine);
   // Waves under the text.
   for (int i = 0; i < 2; ++i)
     WaveLine(c, 120, w - 120, h * 0.86 + i * 24, 8, 90, i * 1.5, kSea.WithAlpha(0.7 - i * 0.25), 9);
@@ -853,11 +817,7 @@ void EndingReal(ArtCanvas& c, double w, double h) {
   cairo_curve_to(cr, w * 0.4, h * 0.64, w * 0.46, h * 0.7, w * 0.5, h * 0.78);
   cairo_curve_to(cr, w * 0.3, h * 0.85, w * 0.1, h * 0.9, -20, h * 0.9);
   cairo_close_path(cr);
-  c.VerticalGradient(h * 0.5, kJungle, h * 0.9, kJungle.Darker(0.5));
-  cairo_fill_preserve(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  c.GradientFillStroke(h * 0.5, kJungle, h * 0.9, kJungle.Darker(0.5), kInk, 6);
   Palm(c, w * 0.36, h * 0.62, 230, 0.15, kJungle.Darker(0.6), kJungle.Darker(0.7), 0);
   // Tower with red stripes.
   cairo_new_path(cr);
