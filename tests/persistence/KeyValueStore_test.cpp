@@ -23,6 +23,7 @@
 #include "common/Log.h"
 #include "persistence/MemoryKeyValueStore.h"
 #include "persistence/SqliteKeyValueStore.h"
+#include "support/TempDir.h"
 
 // Counts heap allocations while enabled, for the memory store's no-allocation reads.
 namespace {
@@ -45,25 +46,6 @@ std::atomic<int> gAllocations{0};
 
 namespace {
 namespace fs = std::filesystem;
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "li_kv_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 struct MemoryStore {
   static constexpr bool kPersists = false;

@@ -26,30 +26,12 @@
 #include "persistence/ProfileStore.h"
 #include "persistence/SqliteKeyValueStore.h"
 #include "support/ChildProcess.h"
+#include "support/TempDir.h"
 
 extern char** environ;
 
 namespace {
 namespace fs = std::filesystem;
-
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "li_kv_XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
 
 // Collects log lines while alive.
 class LogCapture {
