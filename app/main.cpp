@@ -38,6 +38,9 @@ int main(int argc, char** argv) {
        "no window: offscreen video, software rendering, no sound; steps as fast as it can"},
       {"frames", "N", "stop after N steps of 1/60 s"},
       {"capture", "DIR", "write a PNG of the screen at every scene change into DIR"},
+      {"autoplay", "N",
+       "a bot plays N answers with real drag gestures (through the screens between runs), "
+       "then the program ends"},
       {"seed", "N", "seed of the random source (default: from the clock)"},
       {"data-dir", "DIR", "folder of the profile and the saved run"},
       {"resources", "DIR", "folder holding XML/ (default: the repository's Assets/Resources)"},
@@ -74,10 +77,11 @@ int main(int argc, char** argv) {
       return 3;
     }
   }
-  long long seed = 0, frames = 0;
+  long long seed = 0, frames = 0, autoplay = 0;
   if (!cli.GetInt("seed", static_cast<long long>(std::time(nullptr)), seed) ||
-      !cli.GetInt("frames", 0, frames) || frames < 0) {
-    std::fprintf(stderr, "last-islander: --seed and --frames take whole numbers\n");
+      !cli.GetInt("frames", 0, frames) || frames < 0 || !cli.GetInt("autoplay", 0, autoplay) ||
+      autoplay < 0 || autoplay > 1000000) {
+    std::fprintf(stderr, "last-islander: --seed, --frames and --autoplay take whole numbers\n");
     return 2;
   }
   if (auto dir = cli.Get("resources")) Resources::SetRoot(*dir);
@@ -93,15 +97,17 @@ int main(int argc, char** argv) {
       return RunConsoleGame(options);
     }
     GameAppOptions options;
-    if (auto size = cli.Get("size"); size && !ParseSize(*size, options.widthPx, options.heightPx)) {
+    if (auto size = cli.Get("size");
+        size && !ParseSize(*size, options.host.widthPx, options.host.heightPx)) {
       std::fprintf(stderr, "last-islander: --size takes WIDTHxHEIGHT, for example 1080x2340\n");
       return 2;
     }
-    options.headless = cli.Has("headless");
-    options.seed = static_cast<uint64_t>(seed);
-    options.dataDir = dataDir;
+    options.host.headless = cli.Has("headless");
+    options.host.seed = static_cast<uint64_t>(seed);
+    options.host.dataDir = dataDir;
     if (auto dir = cli.Get("capture")) options.captureDir = std::filesystem::path(*dir);
     if (cli.Has("frames")) options.frames = static_cast<uint64_t>(frames);
+    if (cli.Has("autoplay")) options.autoplayAnswers = static_cast<int>(autoplay);
     GameApp app(options);
     return app.Run();
   } catch (const ContentError& e) {

@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "engine/core/Node.h"
+#include "run/RunPorts.h"
 
 class AudioBackend;
 
-class SoundManager final : public Component {
+class SoundManager final : public Component, public ISoundPlayer {
  public:
   static SoundManager* instance;
 
@@ -20,9 +21,9 @@ class SoundManager final : public Component {
   void Awake() override;
   void OnDestroy() override;
 
-  void PlaySfx(std::string_view clip);
-  void PlayBgm(std::string_view clip);
-  void Stop_Bgm();
+  void PlaySfx(std::string_view clip) override;
+  void PlayBgm(std::string_view clip) override;
+  void Stop_Bgm() override;
   void Pause_Bgm();
   void UnPause_Bgm();
   void ChangeMute(bool isMute_);

@@ -68,15 +68,7 @@ struct Gallery {
   }
 
   void Label(Node& parent, const std::string& s, Vec2 at, Vec2 size, float fontSize) {
-    Node& n = parent.AddChild("label");
-    auto& rt = n.AddComponent<RectTransform>();
-    rt.anchoredPosition = at;
-    rt.sizeDelta = size;
-    Text& t = n.AddComponent<Text>();
-    t.text = s;
-    t.fontId = font;
-    t.fontSize = fontSize;
-    t.color = {0.24f, 0.17f, 0.18f, 1};
+    AddTextWidget(parent, "label", at, size, fontSize, font, {0.24f, 0.17f, 0.18f, 1}, s);
   }
 
   // Cell centre of a grid laid over the page below its title.

@@ -1,33 +1,28 @@
-// The game program: the window (or the headless screen), the audio, the world with its
-// scenes, and the fixed-step loop that draws only when something changed.
+// The game program: the host (window, audio, world with its scenes) and the fixed-step loop
+// that draws only when something changed.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
-#include <string>
+
+#include "app/game/GameHost.h"
 
 struct GameAppOptions {
-  int widthPx = 540;
-  int heightPx = 960;
-  bool headless = false;
-  uint64_t seed = 1;
-  std::filesystem::path dataDir;
+  GameHostOptions host;  // window size, headless, seed, data folder
   std::optional<std::filesystem::path> captureDir;
-  std::optional<uint64_t> frames;  // stop after this many steps
+  std::optional<uint64_t> frames;      // stop after this many steps
+  std::optional<int> autoplayAnswers;  // a bot plays this many answers, then the program ends
 };
 
 class GameApp {
  public:
-  explicit GameApp(const GameAppOptions& options);
-  ~GameApp();
+  explicit GameApp(const GameAppOptions& options) : options_(options) {}
   // 0 on a normal end; 2 when no window could be opened (the message is printed).
   int Run();
 
  private:
-  struct Impl;
-  std::unique_ptr<Impl> impl_;
+  GameAppOptions options_;
 };
 
 // The folder of files the build makes (fonts, generated art): next to the program's folder.

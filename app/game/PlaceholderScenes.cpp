@@ -6,7 +6,10 @@
 #include "engine/core/Ui.h"
 #include "engine/core/Widgets.h"
 #include "engine/core/World.h"
+#include "persistence/PlayingDataSaveManager.h"
 #include "persistence/UserDataManager.h"
+#include "run/PlayerDataManager.h"
+#include "run/scene/GameScene.h"
 #include "shell/GameServices.h"
 #include "shell/SceneChangeEffectCanvas.h"
 #include "shell/SoundManager.h"
@@ -25,16 +28,7 @@ Node& MakeCanvas(Node& root, const Color& background) {
 
 Text& AddText(Node& parent, const char* name, const std::string& text, Vec2 position, Vec2 size,
               float fontSize, unsigned fontId, const Color& color) {
-  Node& node = parent.AddChild(name);
-  auto& rt = node.AddComponent<RectTransform>();
-  rt.anchoredPosition = position;
-  rt.sizeDelta = size;
-  Text& t = node.AddComponent<Text>();
-  t.text = text;
-  t.fontSize = fontSize;
-  t.fontId = fontId;
-  t.color = color;
-  return t;
+  return AddTextWidget(parent, name, position, size, fontSize, fontId, color, text);
 }
 
 Button& AddButton(Node& parent, const char* name, const std::string& label, Vec2 position,
@@ -96,17 +90,27 @@ void RegisterPlaceholderScenes(World& world, unsigned fontId) {
     start.onClick = [&w] { ClickAndFade(w, "GameScene"); };
   });
 
-  world.RegisterScene("GameScene", [fontId](World& w, Node& root) {
-    w.camera().background = {0.16f, 0.45f, 0.52f, 1};
+  world.RegisterScene(GameScene::kName,
+                      [fontId](World& w, Node& root) { GameScene::Build(w, root, fontId); });
+
+  // Until the result screen is built: what the run came to, and the way back to the title.
+  world.RegisterScene("ResultScene", [fontId](World& w, Node& root) {
+    GameServices& services = *GameServices::getInstance(w);
+    services.playingData().ChangeIsPlaying(false, true);
+    w.camera().background = {0.15f, 0.27f, 0.33f, 1};
     if (SoundManager::instance) {
       SoundManager::instance->Stop_Bgm();
-      SoundManager::instance->PlayBgm(Clips::gamescene_Bgm);
+      SoundManager::instance->PlayBgm(Clips::title_Bgm);
     }
-    Node& canvas = MakeCanvas(root, {0.16f, 0.45f, 0.52f, 1});
-    AddText(canvas, "Notice",
-            "게임 화면은 곧 이곳에 열립니다.\n지금은 터미널에서 플레이할 수 있어요.", {0, 200},
-            {1100, 300}, 60, fontId, {1, 1, 1, 1});
-    Button& back = AddButton(canvas, "BackBtn", "타이틀로", {0, -420}, fontId);
-    back.onClick = [&w] { ClickAndFade(w, "TitleScene"); };
+    const PlayerDataManager& run = services.playerData();
+    Node& canvas = MakeCanvas(root, {0.15f, 0.27f, 0.33f, 1});
+    const bool won = run.rankingNum == 1;
+    AddText(canvas, "Title", won ? "마지막 생존자가 되었습니다" : "생존이 끝났습니다", {0, 420},
+            {1100, 160}, 84, fontId, {1, 0.96f, 0.9f, 1});
+    AddText(canvas, "Rank",
+            std::to_string(run.maxCharacterNum) + "명 중 " + std::to_string(run.rankingNum) + "위",
+            {0, 250}, {1100, 110}, 64, fontId, {0.98f, 0.78f, 0.31f, 1});
+    Button& next = AddButton(canvas, "NextBtn", "타이틀로", {0, -420}, fontId);
+    next.onClick = [&w] { ClickAndFade(w, "TitleScene"); };
   });
 }

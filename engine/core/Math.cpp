@@ -48,3 +48,9 @@ Vec3 Quat::ToEuler() const {
   }
   return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
 }
+
+Quat Quat::Normalized() const {
+  const float n = std::sqrt(x * x + y * y + z * z + w * w);
+  if (n <= 0) return {};
+  return {x / n, y / n, z / n, w / n};
+}

@@ -35,6 +35,8 @@ struct Quat {
   // Euler angles in degrees, each in [0, 360).
   Vec3 ToEuler() const;
   Vec3 Rotate(Vec3 v) const;
+  // Unit length (the identity for a zero quaternion).
+  Quat Normalized() const;
   friend Quat operator*(const Quat& a, const Quat& b);
   friend bool operator==(const Quat&, const Quat&) = default;
 };

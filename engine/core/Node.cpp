@@ -11,6 +11,7 @@ World& Component::world() const {
 }
 
 Node::~Node() {
+  if (selfRef_) *selfRef_ = nullptr;  // references read empty from here on
   // Children first, then own components, each told once.
   children_.clear();
   for (auto& c : components_)
@@ -147,4 +148,13 @@ void Node::SetWorldPosition(Vec3 p) {
   localPosition = {up.scale.x != 0 ? local.x / up.scale.x : 0,
                    up.scale.y != 0 ? local.y / up.scale.y : 0,
                    up.scale.z != 0 ? local.z / up.scale.z : 0};
+}
+
+const std::shared_ptr<Node*>& Node::SelfRef() {
+  if (!selfRef_) selfRef_ = std::make_shared<Node*>(this);
+  return selfRef_;
+}
+
+NodeRef::NodeRef(Node* node) {
+  if (node) ref_ = node->SelfRef();
 }

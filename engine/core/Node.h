@@ -54,6 +54,26 @@ struct WorldTransform {
   Vec3 Apply(Vec3 local) const { return position + rotation.Rotate(local * scale); }
 };
 
+class Node;
+
+// A weak reference to a node: empty once the node is gone. Held where a node may be destroyed
+// by others (a card in play, a dragged card).
+class NodeRef {
+ public:
+  NodeRef() = default;
+  NodeRef(Node* node);  // NOLINT: converts like a pointer
+  Node* get() const {
+    const auto p = ref_.lock();
+    return p ? *p : nullptr;
+  }
+  Node* operator->() const { return get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Node* node) const { return get() == node; }
+
+ private:
+  std::weak_ptr<Node*> ref_;
+};
+
 class Node {
  public:
   explicit Node(std::string name = "Node") : name_(std::move(name)) {}
@@ -124,6 +144,9 @@ class Node {
   // Destroy requests go through the World so they happen at the frame's structural point.
   bool pendingDestroy() const { return pendingDestroy_; }
 
+  // The shared cell that NodeRef watches; it goes with the node.
+  const std::shared_ptr<Node*>& SelfRef();
+
  private:
   friend class World;
   void Attach(std::unique_ptr<Component> component);
@@ -137,4 +160,5 @@ class Node {
   bool pendingDestroy_ = false;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::shared_ptr<Node*> selfRef_;
 };

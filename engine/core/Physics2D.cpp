@@ -82,6 +82,15 @@ void Rigidbody2D::SetDynamic() {
   body_->SetType(b2_dynamicBody);
   body_->SetFixedRotation(false);
   body_->SetGravityScale(gravityScale);
+  if (mass > 0) {
+    b2MassData data;
+    body_->GetMassData(&data);
+    if (data.mass > 0) {
+      data.I *= mass / data.mass;  // the same shape, scaled to the mass
+      data.mass = mass;
+      body_->SetMassData(&data);
+    }
+  }
   body_->SetAwake(true);
   dynamic_ = true;
   world().HoldFrames();

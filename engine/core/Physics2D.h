@@ -57,6 +57,8 @@ class Rigidbody2D final : public Component {
   Vec2 velocity() const;
   float angularVelocityDeg() const;
   float gravityScale = 1.0f;
+  // The body's whole mass once dynamic; 0 keeps density 1 (mass = the collider's area).
+  float mass = 0;
 
   b2Body* body() const { return body_; }
   // Moves the body to its node's current transform (when game code moved the node).

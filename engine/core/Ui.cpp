@@ -69,6 +69,18 @@ bool HitInTree(Node& node, Vec2 p) {
   return false;
 }
 
+// A widget turns with its ancestors up to the canvas: the sum of their z angles (degrees,
+// anticlockwise), in (-180, 180].
+float UiAngleDeg(const Node& node) {
+  float sum = 0;
+  for (const Node* n = &node; n && !n->GetComponent<Canvas>(); n = n->parent())
+    if (n->localRotation.z != 0) sum += n->LocalEuler().z;
+  sum = std::fmod(sum, 360.0f);
+  if (sum > 180) sum -= 360;
+  if (sum <= -180) sum += 360;
+  return sum;
+}
+
 Vec2 Rotate(Vec2 p, Vec2 centre, float deg) {
   if (deg == 0) return p;
   const float c = std::cos(deg * kDegToRad), s = std::sin(deg * kDegToRad);
@@ -146,7 +158,7 @@ void Image::CollectDraw(DrawContext& context) {
   item.srcH = sh;
   const int H = context.world.screen().heightPx;
   const Vec2 pivot = rt->ScreenPosition();
-  const float deg = -node().LocalEuler().z;  // screen y runs down
+  const float deg = -UiAngleDeg(node());  // screen y runs down
   const Vec2 corners[4] = {{r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}, {r.x + r.w, r.y}, {r.x, r.y}};
   for (int i = 0; i < 4; ++i)
     item.corners[i] = UiLayout::ToTopLeft(Rotate(corners[i], pivot, -deg), H);
@@ -173,7 +185,20 @@ void Text::CollectDraw(DrawContext& context) {
   item.boxY = static_cast<float>(H) - (r.y + r.h);
   item.boxW = r.w;
   item.boxH = r.h;
-  const float z = node().LocalEuler().z;
-  item.rotationDeg = z > 180 ? 360 - z : -z;
+  item.rotationDeg = -UiAngleDeg(node());
   context.list.items.push_back(std::move(item));
+}
+
+Text& AddTextWidget(Node& parent, std::string name, Vec2 anchoredPosition, Vec2 size,
+                    float fontSize, uint32_t fontId, const Color& color, std::string text) {
+  Node& node = parent.AddChild(std::move(name));
+  auto& rt = node.AddComponent<RectTransform>();
+  rt.anchoredPosition = anchoredPosition;
+  rt.sizeDelta = size;
+  Text& t = node.AddComponent<Text>();
+  t.text = std::move(text);
+  t.fontSize = fontSize;
+  t.fontId = fontId;
+  t.color = color;
+  return t;
 }

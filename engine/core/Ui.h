@@ -107,6 +107,11 @@ class Text final : public Component, public Drawable {
 
 class World;
 
+// A text widget under parent: a node with a rectangle (canvas units, from the parent's centre)
+// and its Text.
+Text& AddTextWidget(Node& parent, std::string name, Vec2 anchoredPosition, Vec2 size,
+                    float fontSize, uint32_t fontId, const Color& color, std::string text = {});
+
 namespace UiLayout {
 // Lays out every canvas of the world for the current screen.
 void Run(World& world);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -160,4 +161,51 @@ std::vector<InputEvent> Platform::PollEvents() {
 void Platform::WaitForEvent(int timeoutMs, std::vector<InputEvent>& out) {
   SDL_Event e;
   if (SDL_WaitEventTimeout(&e, timeoutMs)) Translate(&e, out);
+}
+
+void Platform::Push(const InputEvent& e) {
+  SDL_Event ev{};
+  const ScreenSize s = DrawableSize();
+  switch (e.type) {
+    case InputEvent::Type::PointerDown:
+    case InputEvent::Type::PointerMove:
+    case InputEvent::Type::PointerUp:
+      ev.type = e.type == InputEvent::Type::PointerDown ? SDL_FINGERDOWN
+                : e.type == InputEvent::Type::PointerUp ? SDL_FINGERUP
+                                                        : SDL_FINGERMOTION;
+      ev.tfinger.touchId = 1;
+      ev.tfinger.fingerId = 1;
+      ev.tfinger.x = e.positionPx.x / static_cast<float>(std::max(1, s.widthPx));
+      ev.tfinger.y = e.positionPx.y / static_cast<float>(std::max(1, s.heightPx));
+      ev.tfinger.pressure = 1;
+      break;
+    case InputEvent::Type::KeyDown:
+    case InputEvent::Type::KeyUp: {
+      ev.type = e.type == InputEvent::Type::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+      SDL_Keycode k = SDLK_UNKNOWN;
+      switch (e.key) {
+        case Key::Left: k = SDLK_LEFT; break;
+        case Key::Right: k = SDLK_RIGHT; break;
+        case Key::Up: k = SDLK_UP; break;
+        case Key::Down: k = SDLK_DOWN; break;
+        case Key::Enter: k = SDLK_RETURN; break;
+        case Key::Escape: k = SDLK_ESCAPE; break;
+        case Key::Space: k = SDLK_SPACE; break;
+        case Key::A: k = SDLK_a; break;
+        case Key::D: k = SDLK_d; break;
+        case Key::Back: k = SDLK_AC_BACK; break;
+        case Key::None: return;
+      }
+      ev.key.keysym.sym = k;
+      ev.key.state = e.type == InputEvent::Type::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+      break;
+    }
+    case InputEvent::Type::FocusLost:
+    case InputEvent::Type::FocusGained:
+      ev.type = SDL_WINDOWEVENT;
+      ev.window.event = e.type == InputEvent::Type::FocusLost ? SDL_WINDOWEVENT_FOCUS_LOST
+                                                              : SDL_WINDOWEVENT_FOCUS_GAINED;
+      break;
+  }
+  SDL_PushEvent(&ev);
 }

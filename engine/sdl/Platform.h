@@ -37,6 +37,9 @@ class Platform {
   // event that woke it is translated into out.
   void WaitForEvent(int timeoutMs, std::vector<InputEvent>& out);
   bool quitRequested() const { return quit_; }
+  // Puts an input event on SDL's own queue as the device would: pointer events as the first
+  // finger's touches, keys as key presses. The next PollEvents reads it like any other.
+  void Push(const InputEvent& e);
 
   // Drawable size in pixels (differs from the window size on high-DPI screens).
   ScreenSize DrawableSize() const;

@@ -46,8 +46,8 @@ TEST(SpriteNames, EveryCharacterPartVariant) {
 TEST(SpriteNames, EveryCardPicture) {
   ASSERT_TRUE(Drawn().ok);
   std::vector<std::string> names = {
-      "img_item_Magnifying Glass", "img_item_rebirth", "img_item_buff", "img_back_0", "card_back",
-      "card_back_stack",           "img_die_cross"};
+      "img_item_Magnifying Glass", "img_item_rebirth",   "img_item_buff", "img_back_0", "card_back",
+      "card_back_stack",           "img_speech_balloon", "img_die_cross"};
   for (int i = 1; i <= 23; ++i) names.push_back("img_" + std::to_string(i));
   for (int i = 1; i <= 3; ++i) names.push_back("img_tuto_" + std::to_string(i));
   for (int i = 0; i < 24; ++i) names.push_back("img_clue_card_" + std::to_string(i));
@@ -58,9 +58,9 @@ TEST(SpriteNames, EveryCardPicture) {
 TEST(SpriteNames, EveryInterfaceSprite) {
   ASSERT_TRUE(Drawn().ok);
   std::vector<std::string> names = {
-      "btn_sound_on",   "btn_sound_off", "btn_sfx_on",    "btn_sfx_off",       "btn_keypoint",
-      "img_key_bg",     "img_trophy",    "img_halo",      "img_ending_normal", "img_ending_real",
-      "img_title_logo", "img_app_icon",  "img_advice_dot"};
+      "btn_sound_on",   "btn_sound_off", "btn_sfx_on",     "btn_sfx_off",       "btn_keypoint",
+      "img_key_bg",     "img_trophy",    "img_halo",       "img_ending_normal", "img_ending_real",
+      "img_title_logo", "img_app_icon",  "img_advice_dot", "btn_setting_bar",   "img_card_shadow"};
   for (const char* tab : {"btn_face", "btn_hair", "btn_top", "btn_bot", "btn_wholebodyclothes"}) {
     names.push_back(tab);
     names.push_back(std::string(tab) + "_prs");
@@ -71,5 +71,27 @@ TEST(SpriteNames, EveryInterfaceSprite) {
   }
   for (int i = 0; i < 7; ++i) names.push_back("img_result_" + std::to_string(i));
   for (const std::string& name : names) EXPECT_TRUE(Drawn().Has("ui", name)) << name;
+}
+
+// A flipped sprite mirrors its pixels inside the rectangle while the rectangle stays placed by
+// the pivot, and a card's shadow is centred on the card: both hold only when the pivot is the
+// rectangle's centre and the rectangle is the whole frame the art was drawn in.
+TEST(SpriteNames, MirroredAndCardCentredSpritesKeepTheirFrame) {
+  ASSERT_TRUE(Drawn().ok);
+  struct Frame {
+    const char* atlas;
+    const char* sprite;
+    int w, h;
+  };
+  for (const Frame& f : {Frame{"cards_frame", "img_speech_balloon", 725, 300},
+                         Frame{"ui_ingame", "img_card_shadow", 760, 1040}}) {
+    const SpriteInfo* info =
+        Drawn().registry.Info(Drawn().registry.Find(Drawn().registry.AtlasId(f.atlas), f.sprite));
+    ASSERT_NE(info, nullptr) << f.sprite;
+    EXPECT_EQ(info->w, f.w) << f.sprite;
+    EXPECT_EQ(info->h, f.h) << f.sprite;
+    EXPECT_NEAR(info->pivot.x, 0.5f, 1e-4f) << f.sprite;
+    EXPECT_NEAR(info->pivot.y, 0.5f, 1e-4f) << f.sprite;
+  }
 }
 }  // namespace

@@ -41,6 +41,22 @@ TEST(Physics2D, ForceAndTorqueActOverOneStep) {
   EXPECT_GT(card.LocalEuler().z, 0);
 }
 
+TEST(Physics2D, AGivenMassKeepsTheShapesInertia) {
+  World world;
+  world.physics().SetGravity({0, 0});
+  // A 7 x 9.8 card of mass 1 instead of its area's 68.6.
+  Node& card = Card(world, "card", {0, 0, 0}, {7, 9.8f});
+  Rigidbody2D& body = *card.GetComponent<Rigidbody2D>();
+  body.mass = 1;
+  body.SetDynamic();
+  body.AddForce({1500, 0});
+  body.AddTorque(2000);
+  world.Step();
+  EXPECT_NEAR(body.velocity().x, 1500 * World::kStepSec, 1e-2);
+  const float inertia = (7 * 7 + 9.8f * 9.8f) / 12;  // a box of mass 1 about its centre
+  EXPECT_NEAR(body.angularVelocityDeg(), 2000 * World::kStepSec / inertia * 57.29578f, 0.5f);
+}
+
 TEST(Physics2D, PointQueryByLayerNearestFirst) {
   World world;
   Node& back = Card(world, "back", {0, 0, 0});

@@ -93,6 +93,54 @@ TEST_F(WorldTest, FindPrefersKeptObjectsAndPathsWalkChildren) {
   EXPECT_EQ(world.sceneRoot().FindPath("Panel/Nope"), nullptr);
 }
 
+TEST_F(WorldTest, NodeRefsEmptyWhenTheNodeGoes) {
+  World world;
+  Node& card = world.sceneRoot().AddChild("Card");
+  Node& face = card.AddChild("Face");
+  NodeRef toCard(&card), toFace(&face), none;
+  EXPECT_EQ(toCard.get(), &card);
+  EXPECT_FALSE(none);
+  world.Destroy(card, 0.4f);
+  world.Step();
+  EXPECT_EQ(toCard.get(), &card);  // a delayed destroy: still there
+  for (int i = 0; i < 24; ++i) world.Step();
+  EXPECT_EQ(toCard.get(), nullptr);
+  EXPECT_EQ(toFace.get(), nullptr);
+  // Nodes going with a scene load, too.
+  Node& other = world.sceneRoot().AddChild("Other");
+  NodeRef toOther(&other);
+  world.RegisterScene("Next", [](World&, Node&) {});
+  world.LoadScene("Next");
+  world.Step();
+  EXPECT_FALSE(toOther);
+}
+
+TEST(UiDraw, WidgetsTurnWithTheirAncestors) {
+  World world;
+  world.screen() = {1242, 2208};
+  Node& canvas = world.sceneRoot().AddChild("Canvas");
+  canvas.AddComponent<Canvas>();
+  canvas.AddComponent<RectTransform>().Stretch();
+  Node& overlay = canvas.AddChild("Overlay");
+  overlay.AddComponent<RectTransform>();
+  overlay.SetLocalEuler({0, 0, 20});
+  Node& label = overlay.AddChild("Label");
+  label.AddComponent<RectTransform>();
+  Text& text = label.AddComponent<Text>();
+  text.text = "기울기";
+  struct Case {
+    float ownDeg;
+    float drawnDeg;  // the renderer's clockwise angle
+  } cases[] = {{-20, 0}, {0, -20}, {15, -35}, {175, 165}};
+  for (const Case& c : cases) {
+    label.SetLocalEuler({0, 0, c.ownDeg});
+    DrawList list;
+    SceneDraw::Build(world, list);
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_NEAR(list.items[0].rotationDeg, c.drawnDeg, 1e-3) << c.ownDeg;
+  }
+}
+
 TEST(Transform, ChildrenComposeWithTheirParents) {
   World world;
   Node& parent = world.sceneRoot().AddChild("P");

@@ -1,6 +1,7 @@
 #include "tools/art/CardFrameArt.h"
 
 #include <cmath>
+#include <functional>
 
 #include "tools/art/Palette.h"
 #include "tools/art/SpriteSheet.h"
@@ -86,6 +87,40 @@ void DrawCross(ArtCanvas& c) {
     c.FillStroke(kSand, kInk, 3);
   }
 }
+
+// A cream speech balloon: a rounded body over the full width, a tail under it whose tip sits
+// kBalloonTipX of the width from the left. The interior stays plain for the answer text.
+constexpr double kBalloonTipX = 0.35;
+
+void DrawBalloon(ArtCanvas& c) {
+  cairo_t* cr = c.cr();
+  const double w = c.width(), h = c.height();
+  // The outline reaches kLine beyond the path; a pixel more keeps its antialiased edge inside.
+  const double inset = kLine + 1, bodyBottom = h - 60, tipX = w * kBalloonTipX, tipY = h - inset;
+  auto body = [&] { c.RoundedRect(inset, inset, w - 2 * inset, bodyBottom - inset, 60); };
+  auto tail = [&] {
+    // Starts inside the body so the two fills overlap; the sides leave the body's edge
+    // tangentially, so the joins are rounded, and bow in towards the tip.
+    cairo_new_path(cr);
+    cairo_move_to(cr, tipX - 58, bodyBottom - 12);
+    cairo_line_to(cr, tipX - 58, bodyBottom);
+    cairo_curve_to(cr, tipX - 34, bodyBottom, tipX - 10, tipY - 30, tipX, tipY);
+    cairo_curve_to(cr, tipX + 16, tipY - 30, tipX + 44, bodyBottom, tipX + 70, bodyBottom);
+    cairo_line_to(cr, tipX + 70, bodyBottom - 12);
+    cairo_close_path(cr);
+  };
+  // A doubled outline under both shapes, the fill over it: one outline around the union.
+  for (const auto& shape : {std::function<void()>(body), std::function<void()>(tail)}) {
+    shape();
+    c.SetColor(kInk);
+    cairo_set_line_width(cr, kLine * 2);
+    cairo_stroke(cr);
+  }
+  for (const auto& shape : {std::function<void()>(body), std::function<void()>(tail)}) {
+    shape();
+    c.Fill(kCream);
+  }
+}
 }  // namespace
 
 namespace CardFrameArt {
@@ -104,5 +139,8 @@ void AddTo(SpriteSheet& sheet) {
     }
   });
   sheet.Add("img_die_cross", 420, 560, DrawCross);
+  // Untrimmed: the game mirrors it for the other answer, which flips the pixels inside the
+  // rectangle, so the pivot has to stay at the rectangle's centre.
+  sheet.Add("img_speech_balloon", 725, 300, DrawBalloon, 0.5, 0.5, false);
 }
 }  // namespace CardFrameArt

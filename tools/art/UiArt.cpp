@@ -1,9 +1,12 @@
 #include "tools/art/UiArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
+#include "tools/art/CardFrameArt.h"
 #include "tools/art/Palette.h"
 #include "tools/art/SpriteSheet.h"
 #include "tools/art/UiArtCommon.h"
@@ -545,6 +548,74 @@ void PanelBottom(ArtCanvas& c) {
   cairo_stroke(cr);
 }
 
+// The pull tab over the top of panel_bottom, in the panel's colours (its gradient, from the
+// panel's top) and outline, with an up chevron. Centred on the panel's top edge it covers the
+// panel's own tab and overlaps the body a little, casting a soft shadow on it.
+void SettingBar(ArtCanvas& c) {
+  cairo_t* cr = c.cr();
+  const double w = c.width();
+  const double x = 10, y = 10, tabW = w - 2 * x, tabH = 68, panelH = 420;
+  RectShadow(c, x, y, tabW, tabH, tabH / 2, 6, 0.18);
+  // The outline is doubled under the fill, as on the panel, so it lies just outside the shape.
+  c.RoundedRect(x, y, tabW, tabH, tabH / 2);
+  c.SetColor(kInk);
+  cairo_set_line_width(cr, kLine * 2);
+  cairo_stroke(cr);
+  c.RoundedRect(x, y, tabW, tabH, tabH / 2);
+  c.VerticalGradient(0, kCream, panelH, kSand);
+  cairo_fill(cr);
+  // Top light, then the chevron: ink under driftwood.
+  cairo_new_path(cr);
+  cairo_move_to(cr, x + 44, y + 11);
+  cairo_line_to(cr, x + tabW - 44, y + 11);
+  c.SetColor(Rgb{1, 1, 1, 0.35});
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  const double cx = w / 2, cy = y + tabH / 2 + 1;
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 28, cy + 11);
+    cairo_line_to(cr, cx, cy - 13);
+    cairo_line_to(cr, cx + 28, cy + 11);
+    c.SetColor(pass == 0 ? kInk : kDriftwood);
+    cairo_set_line_width(cr, pass == 0 ? 20 : 10);
+    cairo_stroke(cr);
+  }
+}
+
+// A soft shadow for a card lying centred in the frame: ink at kCardShadowAlpha inside the card's
+// rounded rectangle shrunk by the fall-off, fading smoothly to nothing at the frame's edges.
+constexpr double kCardShadowAlpha = 0.35;
+
+void CardShadow(ArtCanvas& c) {
+  const int w = c.width(), h = c.height();
+  const double cardW = CardFrameArt::kCardWidthPx, cardH = CardFrameArt::kCardHeightPx;
+  const double corner = cardW * 0.07;  // the card back's corner
+  // The fall-off reaches from this far inside the card's edge to as far outside it.
+  const double spread = std::fmin(w - cardW, h - cardH) / 2;
+  const double bx = cardW / 2 - corner, by = cardH / 2 - corner;
+  cairo_surface_t* s = c.surface();
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      // Signed distance from the card's rounded rectangle, negative inside.
+      const double qx = std::fabs(x + 0.5 - w / 2.0) - bx, qy = std::fabs(y + 0.5 - h / 2.0) - by;
+      const double d =
+          std::hypot(std::fmax(qx, 0), std::fmax(qy, 0)) + std::fmin(std::fmax(qx, qy), 0) - corner;
+      const double t = std::clamp((spread - d) / (2 * spread), 0.0, 1.0);
+      const double a = kCardShadowAlpha * t * t * (3 - 2 * t);
+      const auto channel = [a](double v) {
+        return static_cast<uint32_t>(std::lround(v * a * 255));
+      };
+      row[x] = channel(1) << 24 | channel(kInk.r) << 16 | channel(kInk.g) << 8 | channel(kInk.b);
+    }
+  }
+  cairo_surface_mark_dirty(s);
+}
+
 void PanelPopup(ArtCanvas& c) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
@@ -701,33 +772,34 @@ bool Write(const std::filesystem::path& dir) {
   AddTab(ui, "btn_bot", IconBottom);
   AddTab(ui, "btn_wholebodyclothes", IconWhole);
   AddGauges(ui);
-  ui.Add("img_advice_dot", 40, 40, [](ArtCanvas& c) {
-    c.Ellipse(20, 20, 15, 15);
-    c.VerticalGradient(5, Rgb{1, 1, 1}, 35, Rgb::Hex(0xE4E4E4));
+  // The advice marks at their largest-but-one size; the HUD scales them by half and by 1.5.
+  ui.Add("img_advice_dot", 72, 72, [](ArtCanvas& c) {
+    c.Ellipse(36, 36, 28, 28);
+    c.VerticalGradient(8, Rgb{1, 1, 1}, 64, Rgb::Hex(0xE4E4E4));
     cairo_fill_preserve(c.cr());
     c.SetColor(kInk.WithAlpha(0.55));
-    cairo_set_line_width(c.cr(), 3);
+    cairo_set_line_width(c.cr(), 5);
     cairo_stroke(c.cr());
   });
   for (int dirIndex = 0; dirIndex < 2; ++dirIndex) {
-    ui.Add(dirIndex == 0 ? "img_advice_arrow_up" : "img_advice_arrow_down", 48, 48,
+    ui.Add(dirIndex == 0 ? "img_advice_arrow_up" : "img_advice_arrow_down", 80, 80,
            [dirIndex](ArtCanvas& c) {
              cairo_t* cr = c.cr();
              cairo_save(cr);
              if (dirIndex == 1) {
-               cairo_translate(cr, 0, 48);
+               cairo_translate(cr, 0, 80);
                cairo_scale(cr, 1, -1);
              }
              cairo_new_path(cr);
-             cairo_move_to(cr, 24, 8);
-             cairo_line_to(cr, 42, 34);
-             cairo_line_to(cr, 6, 34);
+             cairo_move_to(cr, 40, 12);
+             cairo_line_to(cr, 70, 56);
+             cairo_line_to(cr, 10, 56);
              cairo_close_path(cr);
              cairo_restore(cr);
-             cairo_set_line_width(cr, 9);
+             cairo_set_line_width(cr, 14);
              c.SetColor(kInk.WithAlpha(0.5));
              cairo_stroke_preserve(cr);
-             cairo_set_line_width(cr, 4);
+             cairo_set_line_width(cr, 6);
              c.SetColor(Rgb{1, 1, 1});
              cairo_stroke_preserve(cr);
              cairo_fill(cr);
@@ -747,6 +819,9 @@ bool Write(const std::filesystem::path& dir) {
   }
   ui.Add("btn_close", 110, 110, CloseButton);
   ui.Add("panel_bottom", 1242, 420, PanelBottom, 0.5, 0.5, false);
+  ui.Add("btn_setting_bar", 300, 90, SettingBar, 0.5, 0.5, false);
+  // Untrimmed: the frame is the card's size plus the fall-off, centred on the card.
+  ui.Add("img_card_shadow", 760, 1040, CardShadow, 0.5, 0.5, false);
   ui.Add("panel_popup", 1000, 1400, PanelPopup);
   ui.Add("img_gauge_bar_bg", 1242, 260, GaugeBarBg, 0.5, 0.5, false);
   ui.Add("img_survivor_badge", 260, 110, SurvivorBadge);

@@ -1,0 +1,171 @@
+#include "app/game/GameHost.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "app/game/GameApp.h"
+#include "app/game/PlaceholderScenes.h"
+#include "common/Log.h"
+#include "content/AssetManager.h"
+#include "engine/core/AtlasFiles.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/SceneDraw.h"
+#include "engine/core/SpriteAtlas.h"
+#include "engine/core/World.h"
+#include "engine/sdl/MixerAudio.h"
+#include "engine/sdl/Platform.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureStore.h"
+#include "shell/GameServices.h"
+#include "shell/SceneChangeEffectCanvas.h"
+#include "shell/SoundManager.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path FindFont() {
+  for (const fs::path& p : {BuildAssetsDir() / "fonts" / "NanumGothicBold.ttf",
+                            fs::path("/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf")}) {
+    std::error_code ec;
+    if (fs::exists(p, ec)) return p;
+  }
+  return {};
+}
+
+// The picture registry: card pictures by "CardBackGround/<name>", and the atlases the figure
+// and the screens look sprites up in.
+void RegisterPictures(AssetManager& assets, const SpriteAtlasRegistry& atlases) {
+  assets.characterAtlas = atlases.AtlasId("character");
+  assets.inGameUiAtlas = atlases.AtlasId("ui_ingame");
+  assets.otherUiAtlas = atlases.AtlasId("ui_screens");
+  assets.spritePathList.clear();
+  assets.spriteList.clear();
+  for (uint32_t id = 1; const AtlasInfo* atlas = atlases.Atlas(id); ++id) {
+    if (atlas->name.rfind("cards", 0) != 0) continue;
+    for (std::size_t i = 0; i < atlas->sprites.size(); ++i) {
+      assets.spritePathList.push_back("CardBackGround/" + atlas->sprites[i].name);
+      assets.spriteList.push_back(SpriteHandle{id, static_cast<uint32_t>(i)});
+    }
+  }
+  assets.Renew();
+}
+}  // namespace
+
+struct GameHost::Impl {
+  Platform platform;
+  MixerAudio mixer;
+  SilentAudio silent;
+  AudioBackend* audio = &silent;
+  std::unique_ptr<TextureStore> textures;
+  std::unique_ptr<TextCache> text;
+  std::unique_ptr<Renderer> renderer;
+  std::unique_ptr<World> world;
+  DrawList list;
+  uint64_t captures = 0;
+  bool musicPausedByFocus = false;
+};
+
+GameHost::GameHost() : impl_(std::make_unique<Impl>()) {}
+
+GameHost::~GameHost() {
+  // The world's components use the audio and the renderer: they go first.
+  if (impl_) impl_->world.reset();
+}
+
+World& GameHost::world() {
+  return *impl_->world;
+}
+
+Platform& GameHost::platform() {
+  return impl_->platform;
+}
+
+bool GameHost::Init(const GameHostOptions& options) {
+  Impl& m = *impl_;
+  PlatformOptions po;
+  po.widthPx = options.widthPx;
+  po.heightPx = options.heightPx;
+  po.headless = options.headless;
+  if (!m.platform.Init(po)) {
+    error_ = m.platform.error();
+    return false;
+  }
+  if (m.mixer.Init(options.headless)) {
+    if (m.mixer.LoadFolder(BuildAssetsDir() / "sounds") == 0) Log::Warning("no sound clips found");
+    m.audio = &m.mixer;
+  } else {
+    Log::Warning("no sound: " + m.mixer.error());
+  }
+  m.textures = std::make_unique<TextureStore>(m.platform.renderer());
+  m.text = std::make_unique<TextCache>(m.platform.renderer());
+  const fs::path font = FindFont();
+  fontId_ = font.empty() ? 0 : m.text->AddFont(font);
+  if (!fontId_) Log::Warning("no Korean font found: text will not show");
+
+  m.world = std::make_unique<World>();
+  World& world = *m.world;
+  m.renderer =
+      std::make_unique<Renderer>(m.platform.renderer(), world.atlases(), *m.textures, *m.text);
+  world.screen() = m.platform.DrawableSize();
+  const fs::path atlasDir = BuildAssetsDir() / "atlases";
+  for (const std::string& name : AtlasFiles::Names(atlasDir))
+    if (!m.textures->LoadAtlas(world.atlases(), atlasDir, name)) Log::Warning(m.textures->error());
+  GameServices::Configure({options.dataDir, options.seed, options.memoryStores});
+  RegisterPictures(GameServices::getInstance(world)->assets(), world.atlases());
+  Node& soundNode = world.keptRoot().AddChild("SoundManager");
+  soundNode.AddComponent<SoundManager>(*m.audio);
+  SceneChangeEffectCanvas::Create(world);
+  RegisterPlaceholderScenes(world, fontId_);
+  world.onSceneLoaded = [&world](const std::string& name) { world.RequestCapture(name); };
+  return true;
+}
+
+std::vector<InputEvent> GameHost::PumpEvents(std::vector<InputEvent> pending) {
+  std::vector<InputEvent> events = impl_->platform.PollEvents();
+  events.insert(events.begin(), pending.begin(), pending.end());
+  for (const InputEvent& e : events) {
+    if (e.type == InputEvent::Type::FocusLost || e.type == InputEvent::Type::FocusGained)
+      OnFocus(e.type == InputEvent::Type::FocusGained);
+    impl_->world->FeedInput(e);
+  }
+  return events;
+}
+
+void GameHost::OnFocus(bool focused) {
+  SoundManager* sound = SoundManager::instance;
+  if (!sound) return;
+  if (!focused && sound->musicState() == SoundManager::MusicState::Playing) {
+    sound->Pause_Bgm();
+    impl_->musicPausedByFocus = true;
+  } else if (focused && impl_->musicPausedByFocus) {
+    impl_->musicPausedByFocus = false;
+    if (!sound->isMute) sound->UnPause_Bgm();
+  }
+}
+
+void GameHost::Capture(const std::string& label) {
+  if (captureDir.empty()) return;
+  char name[64];
+  std::snprintf(name, sizeof name, "%04llu_", static_cast<unsigned long long>(++impl_->captures));
+  const fs::path file = captureDir / (name + label + ".png");
+  if (!SavePng(file)) Log::Warning("cannot write " + file.string());
+}
+
+bool GameHost::SavePng(const fs::path& file) {
+  return impl_->renderer->SavePng(file);
+}
+
+void GameHost::Draw() {
+  Impl& m = *impl_;
+  World& world = *m.world;
+  world.screen() = m.platform.DrawableSize();
+  SceneDraw::Build(world, m.list);
+  m.renderer->Draw(m.list, false);
+  // A scene change is shot once the black fade has cleared, so the picture shows the scene.
+  const SceneChangeEffectCanvas* fade = SceneChangeEffectCanvas::Find(world);
+  if (!fade || fade->alpha() <= 0.0f)
+    for (const std::string& label : world.TakeCaptureRequests()) Capture(label);
+  m.renderer->Present();
+  world.ClearRedraw();
+}

@@ -1,0 +1,59 @@
+// The running game without its loop: the window (or the headless screen), the audio, the
+// textures and fonts, the world with every scene registered and the kept objects in place.
+// The program's loop drives it; the end-to-end tests drive it step by step.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.h"
+
+class World;
+class Platform;
+
+struct GameHostOptions {
+  int widthPx = 540;
+  int heightPx = 960;
+  bool headless = false;
+  uint64_t seed = 1;
+  std::filesystem::path dataDir;
+  bool memoryStores = false;
+};
+
+class GameHost {
+ public:
+  GameHost();
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  // False with error() set when no window could be opened.
+  bool Init(const GameHostOptions& options);
+  const std::string& error() const { return error_; }
+
+  World& world();
+  Platform& platform();
+  uint32_t fontId() const { return fontId_; }
+
+  // Reads the platform's events and hands them to the world (and the focus handling).
+  // Returns the events handed on.
+  std::vector<InputEvent> PumpEvents(std::vector<InputEvent> pending = {});
+  // Draws the frame and presents it; due captures are written into captureDir.
+  void Draw();
+  // Writes the frame last drawn.
+  bool SavePng(const std::filesystem::path& file);
+  // Where scene-change and requested captures go; unset: none are written.
+  std::filesystem::path captureDir;
+
+ private:
+  void OnFocus(bool focused);
+  void Capture(const std::string& label);
+
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  std::string error_;
+  uint32_t fontId_ = 0;
+};

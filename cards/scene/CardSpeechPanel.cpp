@@ -1,0 +1,98 @@
+#include "cards/scene/CardSpeechPanel.h"
+
+#include "cards/scene/CardLook.h"
+#include "cards/scene/CardText.h"
+#include "content/SituationInformation.h"
+#include "engine/core/SpriteRenderer.h"
+#include "engine/core/TweenShortcuts.h"
+#include "engine/core/Ui.h"
+#include "engine/core/World.h"
+#include "shell/TranslateManager.h"
+
+void CardSpeechPanel::Start() {
+  if (!panelBgSprReneder) panelBgSprReneder = node().GetComponent<SpriteRenderer>();
+  // The label on the overlay of this card's deck.
+  if (!uiTextObj)
+    if (Node* label = world().FindNode(kLabelName)) uiTextObj = label->GetComponent<Text>();
+  if (uiTextObj) {
+    textRect_ = uiTextObj->node().GetComponent<RectTransform>();
+    uiTextObj->enabled = false;
+    uiTextObj->color.a = 0;
+  }
+  PlaceText();
+}
+
+void CardSpeechPanel::ApplySituationInfo(const SituationInformation& situationInfo) {
+  leftAnswerStr = situationInfo.leftAnswerStr;
+  rightAnswerStr = situationInfo.rightAnswerStr;
+}
+
+void CardSpeechPanel::ShowLeftSpeech() {
+  Show(false, leftAnswerStr);
+}
+
+void CardSpeechPanel::ShowRightSpeech() {
+  Show(true, rightAnswerStr);
+}
+
+void CardSpeechPanel::Show(bool mirrored, const std::string& text) {
+  if (panelBgSprReneder) panelBgSprReneder->flipX = mirrored;
+  if (uiTextObj) {
+    uiTextObj->enabled = true;
+    uiTextObj->text = CardText::WithLineBreaks(text);
+  }
+  MoveBalloon(CardLook::kBalloonShownY, 1);
+}
+
+void CardSpeechPanel::HideSpeech() {
+  MoveBalloon(CardLook::kBalloonHiddenY, 0);
+}
+
+void CardSpeechPanel::MoveBalloon(float y, float textAlpha) {
+  World& w = world();
+  Node* balloon = &node();
+  w.tweens().Kill(balloon);
+  w.tweens()
+      .To([balloon] { return balloon->localPosition.y; },
+          [balloon](float v) { balloon->localPosition.y = v; }, y, CardLook::kBalloonMoveSec)
+      .SetEase(Ease::OutCubic)
+      .SetTarget(balloon);
+  if (uiTextObj)
+    TweenShortcuts::Fade(w, *uiTextObj, textAlpha, CardLook::kBalloonTextFadeSec)
+        .SetEase(Ease::OutCubic);
+}
+
+void CardSpeechPanel::Update(float) {
+  if (isDoSync && cardObj) {
+    Quat q = node().localRotation;
+    q.z = -cardObj->localRotation.z;
+    node().localRotation = q.Normalized();
+    if (textRect_) textRect_->node().localRotation = node().localRotation;
+  }
+  PlaceText();
+}
+
+void CardSpeechPanel::PlaceText() {
+  if (!textRect_ || !panelBgSprReneder) return;
+  const WorldTransform t = node().GetWorldTransform();
+  const bool mirrored = panelBgSprReneder->flipX;
+  // The anchor point beside the balloon's centre, on the side the text grows from.
+  const float side =
+      mirrored ? -CardLook::kBalloonTextOffsetUnits : CardLook::kBalloonTextOffsetUnits;
+  const Vec3 anchor = t.position + Vec3{side, 0, 0};
+  TranslateManager* translate = TranslateManager::getInstance(world());
+  Vec2 canvas = translate->WorldPosToCanvasPos(anchor);
+  const float balloonHeight = panelBgSprReneder->DrawnSize().y * std::fabs(t.scale.y);
+  const float screenHeight = static_cast<float>(world().screen().heightPx);
+  canvas.y += screenHeight / 2208.0f * (100 * balloonHeight * 0.5f + 100 * balloonHeight / -3.0f);
+  textRect_->pivot = mirrored ? Vec2{0, 1} : Vec2{1, 1};
+  uiTextObj->alignment = mirrored ? TextAlign::UpperLeft : TextAlign::UpperRight;
+  // Measured from the overlay's pivot as it stands this step (the overlay follows the card
+  // earlier in the step), so the text never lags the balloon.
+  const Node* parent = textRect_->node().parent();
+  const RectTransform* overlay = parent ? parent->GetComponent<RectTransform>() : nullptr;
+  const float scale = static_cast<float>(world().screen().widthPx) / Canvas::kReferenceWidth;
+  const Vec2 origin = overlay ? overlay->ScreenPosition() : Vec2{};
+  textRect_->anchoredPosition = {(canvas.x - origin.x) / scale, (canvas.y - origin.y) / scale};
+  world().RequestRedraw();
+}

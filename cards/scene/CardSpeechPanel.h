@@ -1,0 +1,41 @@
+// The balloon on a card that shows the answer the card is held towards. The balloon is a
+// sprite on the card; its text is the one "SpeechLabel" widget on the card-deck overlay,
+// which each new card's balloon takes over at its start-up.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Node.h"
+
+class SituationInformation;
+class SpriteRenderer;
+class Text;
+class RectTransform;
+
+class CardSpeechPanel final : public Component {
+ public:
+  static constexpr const char* kLabelName = "SpeechLabel";
+
+  SpriteRenderer* panelBgSprReneder = nullptr;
+  Text* uiTextObj = nullptr;
+  bool isDoSync = true;
+  std::string leftAnswerStr = "기본 왼쪽";
+  std::string rightAnswerStr = "기본 오른쪽";
+  // The card whose tilt the balloon cancels.
+  Node* cardObj = nullptr;
+
+  void Start() override;
+  void Update(float dtSec) override;
+
+  void ApplySituationInfo(const SituationInformation& situationInfo);
+  void ShowLeftSpeech();
+  void ShowRightSpeech();
+  void HideSpeech();
+  void ActionClean() { HideSpeech(); }
+
+ private:
+  void Show(bool mirrored, const std::string& text);
+  void MoveBalloon(float y, float textAlpha);
+  void PlaceText();
+  RectTransform* textRect_ = nullptr;
+};

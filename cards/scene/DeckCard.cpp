@@ -1,0 +1,81 @@
+#include "cards/scene/DeckCard.h"
+
+#include "common/UniformRandom.h"
+#include "engine/core/Physics2D.h"
+#include "engine/core/TweenShortcuts.h"
+#include "engine/core/World.h"
+#include "run/scene/GameRun.h"
+#include "shell/GameServices.h"
+
+void DeckCard::Start() {
+  choiceHoidType = TYPE_CHOICESSTATE_NONE;
+  rb2D = node().GetComponent<Rigidbody2D>();
+  OnStartUp();
+  entryStarted_ = true;
+  // One timed sequence on the card's rotation: edge-on, the face shows, back, controllable.
+  const CardLook::EntryTiming t = EntryTiming();
+  World& w = world();
+  Node* card = &node();
+  Sequence& entry = w.tweens().NewSequence();
+  entry.SetTarget(card);
+  entry.AppendInterval(t.waitSec);
+  entry.Append(Tween::RotateTo([card] { return card->LocalEuler(); },
+                               [card](Vec3 e) { card->SetLocalEuler(e); }, {0, -90, 0}, t.toEdgeSec)
+                   .SetEase(Ease::InCubic)
+                   .SetTarget(card));
+  entry.AppendCallback([this] {
+    if (blindSpriteObj) world().Destroy(*blindSpriteObj);
+    blindSpriteObj = nullptr;
+  });
+  entry.Append(Tween::RotateTo([card] { return card->LocalEuler(); },
+                               [card](Vec3 e) { card->SetLocalEuler(e); }, {0, 0, 0}, t.backSec)
+                   .SetEase(Ease::OutCubic)
+                   .SetTarget(card));
+  entry.AppendCallback([this] {
+    isCanControl = true;
+    OnEntryDone();
+  });
+}
+
+void DeckCard::ChangeHold(eCardChoiceStateType type) {
+  if (choiceHoidType == type) return;
+  choiceHoidType = type;
+  OnHoldChanged(type);
+}
+
+void DeckCard::ActionClean(float power) {
+  Vec2 force = CardLook::kFlingForce * power;
+  float torque = CardLook::kFlingTorque * power;
+  if (choiceHoidType == TYPE_CHOICESSTATE_RIGHT) {
+    force.x = -force.x;
+    torque = -torque;
+  }
+  if (rb2D) {
+    rb2D->SetDynamic();
+    rb2D->AddForce(force);
+    rb2D->AddTorque(torque);
+  }
+  node().localPosition.z -= 1;  // drawn over the card dealt next
+  OnFling();
+  isCanControl = false;
+  if (DestroyedAfterFling()) world().Destroy(node(), CardLook::kDestroyAfterFlingSec);
+}
+
+void DeckCard::FlingAway() {
+  ActionClean(Random().Value(CardLook::kFlingPowerMin, CardLook::kFlingPowerMax));
+  // A spring-back or the entry still running on the card stops here.
+  world().tweens().Kill(&node());
+}
+
+void DeckCard::ReportAnswer(eCardChoiceStateType type) {
+  if (GameRun* run = FindProgressManager()) run->PlayingCardChoiceAnswer(type);
+}
+
+GameRun* DeckCard::FindProgressManager() {
+  Node* n = world().FindNode(kProgressManagerName);
+  return n ? n->GetComponent<GameRun>() : nullptr;
+}
+
+UniformRandom& DeckCard::Random() {
+  return GameServices::getInstance(world())->random();
+}

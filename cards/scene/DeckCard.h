@@ -1,0 +1,62 @@
+// What every card on the deck does, whatever its kind: it starts up when the engine first
+// updates it, flips in (the cover shows until the card is edge-on), can then be picked up,
+// is held towards none, the left or the right answer, and on release either refuses (held
+// towards none) or takes the answer: it is flung off under physics and reports to the turn
+// loop. The kinds differ in their feedback, their closing step and what their answer does.
+#pragma once
+
+#include "cards/scene/CardLook.h"
+#include "common/Enums.h"
+#include "engine/core/Node.h"
+
+class GameRun;
+class Rigidbody2D;
+class UniformRandom;
+
+class DeckCard : public Component {
+ public:
+  static constexpr const char* kProgressManagerName = "ProgressManager";
+  static constexpr const char* kGameDirectorName = "GameDirector";
+
+  Node* cardBackGroundObj = nullptr;
+  Node* blindSpriteObj = nullptr;
+  bool isCanControl = false;
+  eCardChoiceStateType choiceHoidType = TYPE_CHOICESSTATE_NONE;
+  Rigidbody2D* rb2D = nullptr;
+
+  void Start() override;
+
+  void ChoiceHoldNone() { ChangeHold(TYPE_CHOICESSTATE_NONE); }
+  void ChoiceHoldLeft() { ChangeHold(TYPE_CHOICESSTATE_LEFT); }
+  void ChoiceHoldRight() { ChangeHold(TYPE_CHOICESSTATE_RIGHT); }
+  // Takes the answer the card is held towards; false (and nothing happens) when none.
+  virtual bool Choice() = 0;
+  // Flings the card: force and torque for one step, towards the camera, out of control.
+  void ActionClean(float power);
+
+  // The entry animation has been running since start-up (tests and the bot read it).
+  bool entryStarted() const { return entryStarted_; }
+
+ protected:
+  virtual CardLook::EntryTiming EntryTiming() const { return CardLook::kStandardEntry; }
+  // The kind's start-up extras (a sound) and the entry's closing step.
+  virtual void OnStartUp() {}
+  virtual void OnEntryDone() {}
+  // The hold changed to type (never called for a repeat).
+  virtual void OnHoldChanged(eCardChoiceStateType) {}
+  // Part of the fling: the balloon stops following and retracts.
+  virtual void OnFling() {}
+  virtual bool DestroyedAfterFling() const { return true; }
+
+  // The stored hold changes without the kind's feedback (the clue card's hold is written so).
+  void ChangeHold(eCardChoiceStateType type);
+  // Flings with a random power and stops the card's own running tweens.
+  void FlingAway();
+  void ReportAnswer(eCardChoiceStateType type);
+  // The turn loop of the scene (the object named "ProgressManager").
+  GameRun* FindProgressManager();
+  UniformRandom& Random();
+
+ private:
+  bool entryStarted_ = false;
+};

@@ -1,0 +1,22 @@
+#include "cards/scene/QuestionText.h"
+
+#include "cards/scene/CardText.h"
+#include "engine/core/TweenShortcuts.h"
+#include "engine/core/Ui.h"
+#include "engine/core/World.h"
+
+void QuestionText::RenewText() {
+  if (uiText) uiText->text = CardText::WithLineBreaks(questionString);
+}
+
+void QuestionText::GameOver() {
+  questionString = kDeathLine;
+  RenewText();
+  if (!uiText) return;
+  Text* t = uiText;
+  world()
+      .tweens()
+      .To([t] { return t->color; }, [t](Color c) { t->color = c; }, Color{1, 1, 1, 1}, actionTime)
+      .SetEase(Ease::OutCubic)
+      .SetTarget(t);
+}

@@ -1,0 +1,22 @@
+// The question above the card.
+#pragma once
+
+#include <string>
+
+#include "cards/scene/CardTextLine.h"
+#include "run/RunPorts.h"
+
+class QuestionText final : public CardTextLine, public IQuestionText {
+ public:
+  static constexpr const char* kDeathLine = "당신은 죽었습니다";
+
+  QuestionText() { moveActionPower = 50; }
+
+  std::string questionString = "첫 텍스트";
+
+  void ShowNextText() override { CardTextLine::ShowNextText(); }
+  void SetQuestionString(const std::string& text) override { questionString = text; }
+  // The death line, at once, turning opaque white.
+  void GameOver() override;
+  void RenewText() override;
+};

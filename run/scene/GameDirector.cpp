@@ -1,0 +1,64 @@
+#include "run/scene/GameDirector.h"
+
+#include "common/Clips.h"
+#include "content/Statics.h"
+#include "engine/core/World.h"
+#include "persistence/UserDataManager.h"
+#include "run/PlayerDataManager.h"
+#include "shell/GameServices.h"
+#include "shell/SceneChangeEffectCanvas.h"
+#include "shell/SoundManager.h"
+#include "shell/TranslateManager.h"
+
+bool GameDirector::IsTallScreen(const ScreenSize& screen) {
+  const float aspect = screen.aspect();
+  return aspect > kTallAspectMin && aspect < kTallAspectMax;
+}
+
+void GameDirector::Awake() {
+  World& w = world();
+  if (!mainCamera) mainCamera = &w.camera();
+  GameServices& services = *GameServices::getInstance(w);
+  PlayerDataManager& playerData = services.playerData();
+  playerData.isIphoneX = false;
+  if (IsTallScreen(w.screen())) {
+    mainCamera->orthographicSize = kTallOrthographicSize;
+    playerData.isIphoneX = true;
+  }
+  TranslateManager::getInstance(w)->mainCamera = mainCamera;
+  if (SceneChangeEffectCanvas* fade = SceneChangeEffectCanvas::Find(w))
+    sceneChangeEffectCanvasObj = &fade->node();
+  services.userData().onCallRenewKeyCnt = nullptr;  // nothing here shows the key count
+  if (SoundManager* sound = SoundManager::instance) {
+    sound->Stop_Bgm();
+    sound->PlayBgm(Clips::gamescene_Bgm);
+  }
+}
+
+void GameDirector::ChangeResultScene() {
+  // The ending poster and the game-over card may both ask; the scene changes once.
+  if (resultRequested_) return;
+  resultRequested_ = true;
+  World& w = world();
+  if (SceneChangeEffectCanvas* fade =
+          sceneChangeEffectCanvasObj
+              ? sceneChangeEffectCanvasObj->GetComponent<SceneChangeEffectCanvas>()
+              : nullptr)
+    fade->FadeInOutEffect(kFadeSec);
+  w.scheduler().Invoke(this, "LoadResultScene", kFadeSec / 2, [&w] { w.LoadScene(kResultScene); });
+}
+
+void GameDirector::GameOver() {
+  if (SoundManager* sound = SoundManager::instance) sound->Stop_Bgm();
+  Camera* camera = mainCamera;
+  const Color grey = Statics::TransFloatRGB(kGameOverGrey, kGameOverGrey, kGameOverGrey, 255);
+  world()
+      .tweens()
+      .To([camera] { return camera->background; }, [camera](Color c) { camera->background = c; },
+          grey, kGameOverFadeSec)
+      .SetTarget(this);
+}
+
+void GameDirector::RunAfter(float delaySec, std::function<void()> step) {
+  world().scheduler().Invoke(this, "EndingPoster", delaySec, std::move(step));
+}

@@ -1,0 +1,51 @@
+#include "shell/hud/BottomPanelUi.h"
+
+#include "engine/core/TweenShortcuts.h"
+#include "engine/core/Ui.h"
+#include "engine/core/World.h"
+#include "shell/hud/GameHudLayout.h"
+
+namespace L = GameHudLayout;
+
+void BottomPanelUi::OnClickSettingBarBtn() {
+  if (isPanelUp)
+    PanelDown();
+  else
+    PanelUp();
+}
+
+void BottomPanelUi::PanelUp() {
+  if (isPanelUp || isHidden_) return;
+  isPanelUp = true;
+  MoveTo(panelHeightSize);
+  if (swallowTouchPanelObj) swallowTouchPanelObj->SetActive(true);
+}
+
+void BottomPanelUi::Update(float) {
+  const InputState& in = world().input();
+  if (in.KeyDownThisStep(Key::Escape) || in.KeyDownThisStep(Key::Back)) PanelDown();
+}
+
+void BottomPanelUi::PanelDown() {
+  if (!isPanelUp) return;
+  isPanelUp = false;
+  MoveTo(0);
+  if (swallowTouchPanelObj) swallowTouchPanelObj->SetActive(false);
+}
+
+void BottomPanelUi::HidePanel() {
+  if (isHidden_) return;
+  isHidden_ = true;
+  isPanelUp = false;
+  MoveTo(L::kPanelHiddenY);
+  if (swallowTouchPanelObj) swallowTouchPanelObj->SetActive(false);
+}
+
+void BottomPanelUi::MoveTo(float y) {
+  RectTransform* rect = node().GetComponent<RectTransform>();
+  if (!rect) return;
+  World& w = world();
+  w.tweens().Kill(rect);
+  TweenShortcuts::AnchoredMove(w, *rect, {rect->anchoredPosition.x, y}, L::kPanelMoveSec)
+      .SetEase(Ease::InOutCubic);
+}

@@ -1,0 +1,98 @@
+#include "shell/hud/StateIcon.h"
+
+#include <cstdlib>
+
+#include "engine/core/TweenShortcuts.h"
+#include "engine/core/Ui.h"
+#include "engine/core/World.h"
+#include "shell/hud/GameHudLayout.h"
+
+namespace L = GameHudLayout;
+
+Image* StateIcon::iconImage() const {
+  return node().GetComponent<Image>();
+}
+Image* StateIcon::fillImage() const {
+  return fullGaugeImageObj ? fullGaugeImageObj->GetComponent<Image>() : nullptr;
+}
+Image* StateIcon::dotImage() const {
+  return adviceDotObj ? adviceDotObj->GetComponent<Image>() : nullptr;
+}
+
+float StateIcon::DotScale(int changeNum) {
+  const int size = std::abs(changeNum);
+  if (size <= L::kSmallChangeMax) return L::kDotScaleSmall;
+  if (size <= L::kMediumChangeMax) return L::kDotScaleMedium;
+  return L::kDotScaleLarge;
+}
+
+void StateIcon::ChangeGaugeState(float value, bool isAction) {
+  const float old = gaugeValue;
+  gaugeValue = value;
+  Image* fill = fillImage();
+  if (!fill) return;
+  World& w = world();
+  w.tweens().Kill(fill);
+  w.RequestRedraw();
+  if (!isAction) {
+    fill->fillAmount = value;
+    fill->color = originColor;
+    return;
+  }
+  fill->color = value >= old ? upColor : downColor;
+  TweenShortcuts::Fill(w, *fill, value, L::kGaugeFillSec).SetEase(Ease::OutCubic);
+  TweenShortcuts::Color(w, *fill, originColor, L::kGaugeTintBackSec)
+      .SetDelay(L::kGaugeTintHoldSec)
+      .SetEase(Ease::OutCubic);
+}
+
+void StateIcon::OnGoldMagnifyingGlass() {
+  if (isGoldMagnifyingGlass) return;
+  isGoldMagnifyingGlass = true;
+  if (Image* dot = dotImage()) {
+    dot->sprite = arrowSpr;
+    dot->SetNativeSize();
+  }
+}
+
+void StateIcon::OffGoldMagnifyingGlass() {
+  if (!isGoldMagnifyingGlass) return;
+  isGoldMagnifyingGlass = false;
+  if (Image* dot = dotImage()) {
+    dot->sprite = dotSpr;
+    dot->SetNativeSize();
+    dot->color = L::kWhite;
+  }
+  if (adviceDotObj) adviceDotObj->localRotation = Quat{};
+}
+
+void StateIcon::ShowAdviceDot(int changeNum) {
+  if (isShowAdviceDot || !adviceDotObj) return;
+  isShowAdviceDot = true;
+  Image* dot = dotImage();
+  if (dot) dot->enabled = true;
+  World& w = world();
+  w.tweens().Kill(adviceDotObj);
+  const float s = DotScale(changeNum);
+  TweenShortcuts::ScaleLocal(w, *adviceDotObj, {s, s, 1}, L::kDotScaleSec)
+      .SetEase(Ease::InOutBounce);
+  if (isGoldMagnifyingGlass) {
+    const bool falls = changeNum < 0;
+    adviceDotObj->SetLocalEuler({0, 0, falls ? 180.0f : 0.0f});
+    if (dot) dot->color = falls ? downColor : upColor;
+  }
+  w.RequestRedraw();
+}
+
+void StateIcon::HideAdviceDot() {
+  if (!isShowAdviceDot || !adviceDotObj) return;
+  isShowAdviceDot = false;
+  World& w = world();
+  w.tweens().Kill(adviceDotObj);
+  TweenShortcuts::ScaleLocal(w, *adviceDotObj, {0, 0, 1}, L::kDotScaleSec)
+      .SetEase(Ease::InOutBounce)
+      .OnComplete([this] {
+        if (isShowAdviceDot) return;  // shown again meanwhile
+        if (Image* dot = dotImage()) dot->enabled = false;
+      });
+}

@@ -1,0 +1,47 @@
+#include "shell/hud/SurviveCntUi.h"
+
+#include <cstdlib>
+
+#include "engine/core/Ui.h"
+#include "engine/core/World.h"
+
+std::string SurviveCntUi::WithThousands(int n) {
+  std::string digits = std::to_string(std::llabs(static_cast<long long>(n)));
+  std::string out;
+  const int len = static_cast<int>(digits.size());
+  for (int i = 0; i < len; ++i) {
+    if (i > 0 && (len - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return n < 0 ? "-" + out : out;
+}
+
+float SurviveCntUi::TextWidth(std::string_view s, float fontSize) {
+  // Advances in ems, measured on the bundled font.
+  constexpr float kHangul = 0.94f, kDigit = 0.61f, kSpace = 0.28f, kComma = 0.30f, kOther = 0.6f;
+  float ems = 0;
+  for (std::size_t i = 0; i < s.size();) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    if (len > 1)
+      ems += kHangul;  // every wide script the HUD shows
+    else if (c >= '0' && c <= '9')
+      ems += kDigit;
+    else if (c == ' ')
+      ems += kSpace;
+    else if (c == ',' || c == '.')
+      ems += kComma;
+    else
+      ems += kOther;
+    i += len;
+  }
+  return ems * fontSize;
+}
+
+void SurviveCntUi::ChangeCntText(int cnt) {
+  if (!cntText) return;
+  cntText->text = "생존자 " + WithThousands(cnt) + "명";
+  const float width = TextWidth(cntText->text, baseFontSize);
+  cntText->fontSize = width > maxWidht ? baseFontSize * maxWidht / width : baseFontSize;
+  world().RequestRedraw();
+}

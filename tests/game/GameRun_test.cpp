@@ -1,0 +1,303 @@
+// The run through the real scene: deaths and the rebirth offer, islanders dying on schedule,
+// the items and clues, victory, and a restart that resumes where the run stood.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "cards/CardStatic.h"
+#include "cards/scene/CardControl.h"
+#include "cards/scene/DeckCard.h"
+#include "cards/scene/MagicItemCard.h"
+#include "cards/scene/NpcDieCard.h"
+#include "content/CharacterInfoDataParser.h"
+#include "content/ClueInfoDataParser.h"
+#include "content/ParseDataManager.h"
+#include "content/SituationInformation.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Ui.h"
+#include "engine/core/World.h"
+#include "game/GameSceneHarness.h"
+#include "persistence/UserDataManager.h"
+#include "run/PlayerDataManager.h"
+#include "run/RunSession.h"
+#include "run/scene/GameDirector.h"
+#include "run/scene/GameRun.h"
+#include "shell/GameServices.h"
+#include "shell/hud/StateIcon.h"
+#include "shell/hud/StateUi.h"
+#include "shell/hud/UIManager.h"
+
+namespace {
+using Options = GameSceneHarness::Options;
+
+PlayerDataManager& RunState(GameSceneHarness& g) {
+  return GameServices::getInstance(g.world())->playerData();
+}
+
+const SituationInformation& Current(GameSceneHarness& g) {
+  return *g.session().situationMng.nowSituationData.situationInfo;
+}
+
+eCardType TopKind(GameSceneHarness& g) {
+  return g.control().controlCardType;
+}
+
+// A side and a gauge such that the answer cannot lift the gauge from 0.
+bool FindFatalAnswer(const SituationInformation& r, eCardChoiceStateType& side, eStateType& gauge) {
+  for (eCardChoiceStateType s : {TYPE_CHOICESSTATE_LEFT, TYPE_CHOICESSTATE_RIGHT}) {
+    const bool left = s == TYPE_CHOICESSTATE_LEFT;
+    const StateChangeMap& changes = left ? r.leftChangeStateDic : r.rightChangeStateDic;
+    const bool fixed = left ? r.isLeftStateFixedValue : r.isRightStateFixedValue;
+    for (int t = 0; t < 4; ++t) {
+      const auto type = static_cast<eStateType>(t);
+      const int* change = changes.Find(type);
+      if ((fixed && change && *change == 0) || (!fixed && (!change || *change <= 0))) {
+        side = s;
+        gauge = type;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Empties a gauge and answers so that it stays empty: the step finds the player dead.
+void DieOnTheNextAnswer(GameSceneHarness& g) {
+  ASSERT_TRUE(g.WaitForControllableCard());
+  eCardChoiceStateType side{};
+  eStateType gauge{};
+  ASSERT_TRUE(FindFatalAnswer(Current(g), side, gauge));
+  g.session().stateMng.ChangeStateNum(gauge, 0, false);
+  ASSERT_TRUE(g.Answer(side));
+}
+
+// Clears the deck for a card the test deals itself (an answered card would have flown off).
+void TakeAwayTheTopCard(GameSceneHarness& g) {
+  g.world().Destroy(*g.topCard());
+  g.Step();
+}
+
+TEST(GameRun, DyingOffersTheRebirthStoneOnceUsedItRevives) {
+  GameSceneHarness g(Options{});
+  ASSERT_TRUE(g.ok());
+  g.Load("GameScene");
+  DieOnTheNextAnswer(g);
+  ASSERT_EQ(TopKind(g), TYPE_CARD_MAGICITEM);
+  EXPECT_EQ(g.topCard()->GetComponent<MagicItemCard>()->magicItemCardType,
+            TYPE_MAGICITEMCARD_REBIRTH);
+  g.StepSec(0.8f);
+  EXPECT_EQ(g.TextOf("QuestionText"),
+            CardStatic::GetMagicCardQuestionStr(TYPE_MAGICITEMCARD_REBIRTH));
+  EXPECT_EQ(g.TextOf("CharacterNameText"),
+            CardStatic::GetMagicCardNameStr(TYPE_MAGICITEMCARD_REBIRTH));
+  g.Shot("rebirth_offer");
+  ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_LEFT));  // use it
+  EXPECT_EQ(RunState(g).rebirthCnt, 1);
+  for (int t = 0; t < 4; ++t) EXPECT_GE(RunState(g).stateNumDic[static_cast<eStateType>(t)], 25);
+  EXPECT_EQ(TopKind(g), TYPE_CARD_PLAYING);
+
+  // A second death in the same run goes straight to the game-over card.
+  DieOnTheNextAnswer(g);
+  EXPECT_EQ(TopKind(g), TYPE_CARD_GAMEOVER);
+}
+
+TEST(GameRun, ADeclinedRebirthEndsTheRunWithTheGameOverLook) {
+  GameSceneHarness g(Options{});
+  ASSERT_TRUE(g.ok());
+  g.Load("GameScene");
+  DieOnTheNextAnswer(g);
+  ASSERT_EQ(TopKind(g), TYPE_CARD_MAGICITEM);
+  ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_RIGHT));  // pass
+  EXPECT_EQ(RunState(g).rebirthCnt, 1);
+  ASSERT_EQ(TopKind(g), TYPE_CARD_GAMEOVER);
+  EXPECT_FALSE(g.world().FindNode("BackOfCardSprite")->activeSelf());
+  // The slow flip: not controllable before 1.8 s.
+  g.StepSec(1.7f);
+  EXPECT_FALSE(g.topDeckCard()->isCanControl);
+  g.StepSec(0.2f);
+  EXPECT_TRUE(g.topDeckCard()->isCanControl);
+  EXPECT_EQ(g.TextOf("QuestionText"), "당신은 죽었습니다");
+  const Color bg = g.world().camera().background;
+  EXPECT_NEAR(bg.r, 34 / 255.0f, 1e-3);
+  EXPECT_NEAR(bg.b, 34 / 255.0f, 1e-3);
+  g.Shot("game_over_look");
+  ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_LEFT));
+  g.StepSec(1.7f);
+  EXPECT_EQ(g.world().activeSceneName(), "GameScene");
+  g.StepSec(0.3f);
+  EXPECT_EQ(g.world().activeSceneName(), "ResultScene");
+}
+
+TEST(GameRun, AnIslanderDiesAfterTheDayAndTheAnswer) {
+  GameSceneHarness g(Options{});
+  ASSERT_TRUE(g.ok());
+  g.Load("GameScene");
+  PlayerDataManager& run = RunState(g);
+  run.nextDieDay = run.dayCnt + 1;
+  const int alive = g.session().characterMng.survivalCnt;
+  bool checked = false;
+  for (int i = 0; i < 80 && TopKind(g) != TYPE_CARD_NPCDIE; ++i) {
+    ASSERT_TRUE(g.WaitForControllableCard());
+    const auto side = i % 2 ? TYPE_CHOICESSTATE_LEFT : TYPE_CHOICESSTATE_RIGHT;
+    if (TopKind(g) != TYPE_CARD_PLAYING) {  // a clue or an item on the way
+      ASSERT_TRUE(g.Answer(side));
+      continue;
+    }
+    const SituationInformation& answered = Current(g);
+    const int day = run.dayCnt;
+    StateNumMap before = run.stateNumDic;
+    ASSERT_TRUE(g.Answer(side));
+    if (run.dayCnt == day || TopKind(g) != TYPE_CARD_NPCDIE) continue;
+    // The day first (every gauge -1), then the answer, then the death card.
+    const bool left = side == TYPE_CHOICESSTATE_LEFT;
+    const StateChangeMap& changes =
+        left ? answered.leftChangeStateDic : answered.rightChangeStateDic;
+    const bool fixed = left ? answered.isLeftStateFixedValue : answered.isRightStateFixedValue;
+    for (int t = 0; t < 4; ++t) {
+      const auto type = static_cast<eStateType>(t);
+      const int* c = changes.Find(type);
+      const int expected = fixed && c ? *c : std::clamp(before[type] - 1 + (c ? *c : 0), 0, 100);
+      EXPECT_EQ(run.stateNumDic[type], expected) << t;
+    }
+    EXPECT_EQ(run.dayCnt, day + 1);
+    checked = true;
+  }
+  EXPECT_TRUE(checked);
+  ASSERT_EQ(TopKind(g), TYPE_CARD_NPCDIE);
+  EXPECT_EQ(g.session().characterMng.survivalCnt, alive - 1);
+  const int dead = g.session().characterMng.dieCharacterIdList.back();
+  const std::string name = GameServices::getInstance(g.world())
+                               ->tables()
+                               .characterInfoDataParser->GetCharacterInformation(dead)
+                               .name;
+  g.StepSec(0.8f);
+  EXPECT_EQ(g.TextOf("QuestionText").rfind("\"" + name + "\" ", 0), 0u) << g.TextOf("QuestionText");
+  EXPECT_EQ(g.TextOf("CharacterNameText"), name);
+  g.Shot("islander_death_card");
+  const int day = run.dayCnt;
+  ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_LEFT));
+  EXPECT_EQ(run.dayCnt, day);  // no second day for the death card
+  EXPECT_EQ(TopKind(g), TYPE_CARD_PLAYING);
+}
+
+TEST(GameRun, TheGoldenMagnifierTurnsTheDotsIntoArrows) {
+  GameSceneHarness g(Options{});
+  ASSERT_TRUE(g.ok());
+  g.Load("GameScene");
+  ASSERT_TRUE(g.WaitForControllableCard());
+  TakeAwayTheTopCard(g);
+  RunState(g).isDayUpCancle = true;
+  g.session().ports.cardDeck->SpawnMagicItemCard(TYPE_MAGICITEMCARD_GOLDMAGNIFYINGGLASS);
+  ASSERT_TRUE(g.WaitForControllableCard());
+  g.Shot("magic_item_card");
+  ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_LEFT));
+  EXPECT_EQ(RunState(g).goldMagnifyingGlassCnt, 10);
+  ASSERT_EQ(TopKind(g), TYPE_CARD_PLAYING);
+  ASSERT_TRUE(g.WaitForControllableCard());
+  const SituationInformation& record = Current(g);
+  g.Drag({-g.world().screen().widthPx * 0.3f, 0}, false);
+  g.StepSec(0.4f);
+  int arrows = 0;
+  StateUi& row = *g.hud().stateUiObj->GetComponent<StateUi>();
+  for (const auto& [type, value] : record.leftChangeStateDic) {
+    if (value == 0 && !record.isLeftStateFixedValue) continue;
+    const int change = record.isLeftStateFixedValue ? value - RunState(g).stateNumDic[type] : value;
+    StateIcon& gauge = *row.GetStateIconByType(type);
+    EXPECT_TRUE(gauge.isGoldMagnifyingGlass);
+    const Color c = gauge.dotImage()->color;
+    const Color want = change < 0 ? gauge.downColor : gauge.upColor;
+    EXPECT_NEAR(c.r, want.r, 1e-3);
+    EXPECT_NEAR(c.g, want.g, 1e-3);
+    const float turn = gauge.adviceDotObj->LocalEuler().z;
+    EXPECT_NEAR(turn, change < 0 ? 180.0f : 0.0f, 0.5f) << type;
+    ++arrows;
+  }
+  EXPECT_GT(arrows, 0);
+  g.Shot("held_with_magnifier_arrows");
+}
+
+TEST(GameRun, AClueCardUnlocksItsClue) {
+  GameSceneHarness g(Options{});
+  ASSERT_TRUE(g.ok());
+  g.Load("GameScene");
+  ASSERT_TRUE(g.WaitForControllableCard());
+  GameServices& services = *GameServices::getInstance(g.world());
+  ASSERT_FALSE(services.userData().IsClueUnlocked(5));
+  TakeAwayTheTopCard(g);
+  RunState(g).isDayUpCancle = true;
+  g.session().ports.cardDeck->SpawnClueItemCard(
+      services.tables().clueInfoDataParser->GetClueInformationById(5));
+  ASSERT_EQ(TopKind(g), TYPE_CARD_CLUEITEM);
+  ASSERT_TRUE(g.WaitForControllableCard());
+  g.Shot("clue_card");
+  ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_RIGHT));
+  EXPECT_TRUE(services.userData().IsClueUnlocked(5));
+  EXPECT_EQ(TopKind(g), TYPE_CARD_PLAYING);
+}
+
+TEST(GameRun, TheLastIslandersDeathIsAVictory) {
+  GameSceneHarness g(Options{});
+  ASSERT_TRUE(g.ok());
+  g.Load("GameScene");
+  ASSERT_TRUE(g.WaitForControllableCard());
+  // Cut the cast down to the current speaker.
+  CharacterManager& cast = g.session().characterMng;
+  const int speaker = g.session().situationMng.nowSituationData.characterId;
+  const std::vector<int> alive = cast.surviveCharacterIdList;
+  for (int id : alive)
+    if (id != speaker) cast.KillCharacter(id);
+  ASSERT_EQ(cast.survivalCnt, 1);
+  const int wins = GameServices::getInstance(g.world())->userData().winCnt;
+  RunState(g).nextDieDay = RunState(g).dayCnt + 1;
+  for (int i = 0; i < 80 && TopKind(g) != TYPE_CARD_NPCDIE; ++i)
+    ASSERT_TRUE(g.Answer(i % 2 ? TYPE_CHOICESSTATE_LEFT : TYPE_CHOICESSTATE_RIGHT));
+  ASSERT_EQ(TopKind(g), TYPE_CARD_NPCDIE);
+  ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_LEFT));
+  EXPECT_EQ(GameServices::getInstance(g.world())->userData().winCnt, wins + 1);
+  EXPECT_EQ(RunState(g).rankingNum, 1);
+  g.StepSec(0.7f);
+  EXPECT_EQ(g.world().activeSceneName(), "ResultScene");
+  g.StepSec(1.0f);
+  g.Shot("result_after_victory");
+}
+
+TEST(GameRun, ARestartResumesAtTheSameNextCard) {
+  const Options options{};
+  GameSceneHarness first(options);
+  ASSERT_TRUE(first.ok());
+  first.Load("GameScene");
+  for (int i = 0; i < 4; ++i)
+    ASSERT_TRUE(first.Answer(i % 2 ? TYPE_CHOICESSTATE_LEFT : TYPE_CHOICESSTATE_RIGHT));
+  ASSERT_TRUE(first.WaitForControllableCard());
+  const SituationLocation at = first.session().situationMng.nowSituationData.location;
+  const eCardType kind = TopKind(first);
+  const auto path = first.dataDir();
+  // The folder outlives the first program: the second starts on it from the splash.
+  GameSceneHarness second(Options{.seed = 99}, path);
+  ASSERT_TRUE(second.ok());
+  second.Load("Splash");
+  second.StepSec(0.5f);
+  ASSERT_EQ(second.world().activeSceneName(), "GameScene");
+  ASSERT_TRUE(second.WaitForControllableCard());
+  EXPECT_EQ(TopKind(second), kind);
+  EXPECT_EQ(second.session().situationMng.nowSituationData.location, at);
+}
+
+TEST(GameRun, TheTallBandGetsTheTallerCamera) {
+  struct Case {
+    int w, h;
+    bool tall;
+  } cases[] = {{1080, 2280, true}, {1080, 2340, true}, {1080, 1920, false}, {1440, 3200, false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(GameDirector::IsTallScreen({c.w, c.h}), c.tall) << c.w << "x" << c.h;
+
+  GameSceneHarness g(Options{.widthPx = 1080, .heightPx = 2340});
+  ASSERT_TRUE(g.ok());
+  g.Load("GameScene");
+  EXPECT_FLOAT_EQ(g.world().camera().orthographicSize, 13.5f);
+  EXPECT_TRUE(RunState(g).isIphoneX);
+  ASSERT_TRUE(g.WaitForControllableCard());
+  g.StepSec(1.0f);
+  g.Shot("tall_1080x2340");
+}
+}  // namespace

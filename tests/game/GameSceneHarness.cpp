@@ -1,0 +1,156 @@
+#include "game/GameSceneHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <system_error>
+
+#include "cards/scene/CardControl.h"
+#include "cards/scene/DeckCard.h"
+#include "engine/core/Ui.h"
+#include "engine/core/World.h"
+#include "engine/sdl/Platform.h"
+#include "persistence/UserDataManager.h"
+#include "run/scene/GameRun.h"
+#include "shell/GameServices.h"
+#include "shell/hud/UIManager.h"
+
+namespace fs = std::filesystem;
+
+GameSceneHarness::GameSceneHarness(const Options& options)
+    : tempDir_(std::make_unique<TempDir>()), dataDir_(tempDir_->path()) {
+  Init(options);
+  if (!ok_) return;
+  UserDataManager& profile = GameServices::getInstance(world())->userData();
+  profile.ChangeIsShowTutorial(options.tutorialSeen, true);
+  profile.SumWinCnt(options.wins - profile.winCnt);
+}
+
+GameSceneHarness::GameSceneHarness(const Options& options, const fs::path& dataDir)
+    : dataDir_(dataDir) {
+  Init(options);
+}
+
+GameSceneHarness::~GameSceneHarness() {
+  host_.reset();  // the stores close before the folder goes
+}
+
+void GameSceneHarness::Init(const Options& options) {
+  host_ = std::make_unique<GameHost>();
+  GameHostOptions ho;
+  ho.widthPx = options.widthPx;
+  ho.heightPx = options.heightPx;
+  ho.headless = true;
+  ho.seed = options.seed;
+  ho.dataDir = dataDir_;
+  ok_ = host_->Init(ho);
+  if (!ok_) ADD_FAILURE() << "no headless screen: " << host_->error();
+}
+
+World& GameSceneHarness::world() {
+  return host_->world();
+}
+
+void GameSceneHarness::Load(const std::string& scene) {
+  world().LoadScene(scene);
+  for (int i = 0; i < 10 && world().activeSceneName() != scene; ++i) Step();
+  Step();
+}
+
+void GameSceneHarness::Step(int steps) {
+  for (int i = 0; i < steps; ++i) {
+    host_->PumpEvents();
+    world().Step();
+  }
+}
+
+bool GameSceneHarness::WaitForControllableCard(float maxSec) {
+  for (int i = 0; i < static_cast<int>(maxSec * 60); ++i) {
+    if (DeckCard* card = topDeckCard(); card && card->isCanControl) return true;
+    Step();
+  }
+  return false;
+}
+
+void GameSceneHarness::Send(const InputEvent& e) {
+  host_->platform().Push(e);
+}
+
+Vec2 GameSceneHarness::TopCardScreen() {
+  Node* card = topCard();
+  if (!card) return {};
+  // A little below the centre: on the islander, clear of the balloon.
+  return world().camera().WorldToScreen(card->WorldPosition(), world().screen()) +
+         Vec2{0, world().screen().heightPx * 0.08f};
+}
+
+void GameSceneHarness::Drag(Vec2 offsetPx, bool release, int moves) {
+  const Vec2 from = TopCardScreen();
+  Send({InputEvent::Type::PointerDown, from});
+  Step();
+  for (int i = 1; i <= moves; ++i) {
+    fingerAt_ = from + offsetPx * (static_cast<float>(i) / static_cast<float>(moves));
+    Send({InputEvent::Type::PointerMove, fingerAt_});
+    Step();
+  }
+  if (release) Release();
+}
+
+void GameSceneHarness::Release() {
+  Send({InputEvent::Type::PointerUp, fingerAt_});
+  Step();
+}
+
+void GameSceneHarness::Key(::Key key) {
+  Send({InputEvent::Type::KeyDown, {}, key});
+  Step();
+  Send({InputEvent::Type::KeyUp, {}, key});
+  Step();
+}
+
+bool GameSceneHarness::Answer(eCardChoiceStateType side) {
+  if (!WaitForControllableCard()) return false;
+  const int before = run().answerCount();
+  const float dx = world().screen().widthPx * 0.4f;
+  Drag({side == TYPE_CHOICESSTATE_LEFT ? -dx : dx, 0});
+  return run().answerCount() == before + 1;
+}
+
+CardControl& GameSceneHarness::control() {
+  return *world().FindNode(CardControl::kObjectName)->GetComponent<CardControl>();
+}
+
+Node* GameSceneHarness::topCard() {
+  Node* n = world().FindNode(CardControl::kObjectName);
+  return n ? n->GetComponent<CardControl>()->nowPlayingCardObj.get() : nullptr;
+}
+
+DeckCard* GameSceneHarness::topDeckCard() {
+  Node* card = topCard();
+  return card ? card->GetComponent<DeckCard>() : nullptr;
+}
+
+GameRun& GameSceneHarness::run() {
+  return *world().FindNode(GameRun::kObjectName)->GetComponent<GameRun>();
+}
+
+RunSession& GameSceneHarness::session() {
+  return *run().session();
+}
+
+UIManager& GameSceneHarness::hud() {
+  return *world().FindNode("UIManager")->GetComponent<UIManager>();
+}
+
+std::string GameSceneHarness::TextOf(const char* nodeName) {
+  Node* n = world().FindNode(nodeName);
+  Text* t = n ? n->GetComponent<Text>() : nullptr;
+  return t ? t->text : std::string();
+}
+
+void GameSceneHarness::Shot(const std::string& name) {
+  const fs::path dir = LI_TEST_OUTPUT_DIR;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  host_->Draw();
+  EXPECT_TRUE(host_->SavePng(dir / (name + ".png"))) << name;
+}

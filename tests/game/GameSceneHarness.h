@@ -1,0 +1,80 @@
+// The real game, headless, driven step by step: input goes onto SDL's queue as a finger's
+// touches and keys (the path a device's input takes), the world steps at 1/60 s, and a PNG of
+// the frame can be written into the test output folder.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game/GameHost.h"
+#include "common/Enums.h"
+#include "engine/core/Input.h"
+#include "engine/core/Math.h"
+#include "support/TempDir.h"
+
+class CardControl;
+class DeckCard;
+class GameRun;
+class RunSession;
+class UIManager;
+class World;
+class Node;
+
+class GameSceneHarness {
+ public:
+  struct Options {
+    int widthPx = 540;
+    int heightPx = 960;
+    uint64_t seed = 7;
+    bool tutorialSeen = true;  // false: a first start (the tutorial opens the run)
+    int wins = 1;              // 0 opens with the introduction
+  };
+
+  // A fresh profile in its own folder.
+  explicit GameSceneHarness(const Options& options);
+  // Another start on the same folder (a restart of the program).
+  GameSceneHarness(const Options& options, const std::filesystem::path& dataDir);
+  ~GameSceneHarness();
+
+  bool ok() const { return ok_; }
+  World& world();
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  // Loads the scene and steps until it is the active one.
+  void Load(const std::string& scene);
+  void Step(int steps = 1);
+  void StepSec(float sec) { Step(static_cast<int>(sec * 60 + 0.5f)); }
+  // Steps until the top card can be picked up (false after maxSec).
+  bool WaitForControllableCard(float maxSec = 5);
+
+  // A finger: down, moves to offset (screen pixels) over a few steps, and up unless held.
+  void Drag(Vec2 offsetPx, bool release = true, int moves = 10);
+  void Release();
+  void Key(::Key key);
+  // Drags the top card far to one side and lets go; false when no card took it.
+  bool Answer(eCardChoiceStateType side);
+
+  // The scene's objects.
+  CardControl& control();
+  Node* topCard();
+  DeckCard* topDeckCard();
+  GameRun& run();
+  RunSession& session();
+  UIManager& hud();
+  std::string TextOf(const char* nodeName);
+
+  // Draws and writes name.png into the test output folder.
+  void Shot(const std::string& name);
+
+ private:
+  void Init(const Options& options);
+  void Send(const InputEvent& e);
+  Vec2 TopCardScreen();
+
+  std::unique_ptr<TempDir> tempDir_;
+  std::filesystem::path dataDir_;
+  std::unique_ptr<GameHost> host_;
+  Vec2 fingerAt_;
+  bool ok_ = false;
+};
