@@ -70,7 +70,9 @@ int GameApp::Run() {
       }
       if (caughtUp == 5) accumulatedSec = 0;  // a long stall: do not try to catch up
     }
-    if (world.redrawRequested()) host.Draw();
+    // Headless frames are seen by no one: only the screenshots are drawn.
+    const bool draw = options_.host.headless ? world.captureRequested() : world.redrawRequested();
+    if (draw) host.Draw();
     if (options_.frames && steps >= *options_.frames) break;
     if (bot && bot->done()) {
       std::printf("autoplay: %d answers\n", bot->answers());

@@ -81,6 +81,10 @@ Platform& GameHost::platform() {
   return impl_->platform;
 }
 
+TextCache& GameHost::text() {
+  return *impl_->text;
+}
+
 bool GameHost::Init(const GameHostOptions& options) {
   Impl& m = *impl_;
   PlatformOptions po;

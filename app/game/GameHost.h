@@ -13,6 +13,7 @@
 
 class World;
 class Platform;
+class TextCache;
 
 struct GameHostOptions {
   int widthPx = 540;
@@ -36,6 +37,7 @@ class GameHost {
 
   World& world();
   Platform& platform();
+  TextCache& text();
   uint32_t fontId() const { return fontId_; }
 
   // Reads the platform's events and hands them to the world (and the focus handling).

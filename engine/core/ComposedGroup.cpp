@@ -1,6 +1,7 @@
 #include "engine/core/ComposedGroup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/World.h"
 
@@ -17,17 +18,22 @@ void CollectInto(Node& node, DrawContext& context) {
 
 void ComposedGroup::CollectDraw(DrawContext& context) {
   if (tint.a <= 0 || textureWidthPx <= 0 || textureHeightPx <= 0) return;
-  // The face's contents, in the group's own space: its centre at the texture's centre.
+  // The face's contents, in the group's own space: its centre at the texture's centre. The
+  // texture is as large as the face appears on the screen, up to its set size.
+  const WorldTransform t = node().GetTransformRelativeTo(context.groupRoot);
+  const float onScreenPx =
+      sizeUnits.y * std::fabs(t.scale.y) * context.camera.PixelsPerUnit(context.screen);
+  const int heightPx = std::clamp(static_cast<int>(std::ceil(onScreenPx)), 1, textureHeightPx);
+  const int widthPx = std::max(1, static_cast<int>(std::lround(static_cast<double>(heightPx) *
+                                                               textureWidthPx / textureHeightPx)));
   DrawList::Composed composed;
-  composed.widthPx = textureWidthPx;
-  composed.heightPx = textureHeightPx;
+  composed.widthPx = widthPx;
+  composed.heightPx = heightPx;
   DrawList sub;
   Camera groupCamera;
   groupCamera.orthographicSize = sizeUnits.y / 2;
-  DrawContext inner{context.world, sub, 0, {}, groupCamera, {textureWidthPx, textureHeightPx},
-                    &node()};
-  inner.clip = {true, 0, 0, static_cast<float>(textureWidthPx),
-                static_cast<float>(textureHeightPx)};
+  DrawContext inner{context.world, sub, 0, {}, groupCamera, {widthPx, heightPx}, &node()};
+  inner.clip = {true, 0, 0, static_cast<float>(widthPx), static_cast<float>(heightPx)};
   CollectInto(node(), inner);
   sub.Sort();
   composed.items = std::move(sub.items);
@@ -35,13 +41,12 @@ void ComposedGroup::CollectDraw(DrawContext& context) {
   context.list.composed.push_back(std::move(composed));
 
   // The face itself, in the enclosing projection.
-  const WorldTransform t = node().GetTransformRelativeTo(context.groupRoot);
   const float hw = sizeUnits.x / 2, hh = sizeUnits.y / 2;
   const Vec3 local[4] = {{-hw, hh, 0}, {hw, hh, 0}, {hw, -hh, 0}, {-hw, -hh, 0}};
   DrawItem item;
   item.sprite = SpriteHandle{kComposedAtlasBase + index, 0};
-  item.srcW = static_cast<float>(textureWidthPx);
-  item.srcH = static_cast<float>(textureHeightPx);
+  item.srcW = static_cast<float>(widthPx);
+  item.srcH = static_cast<float>(heightPx);
   for (int i = 0; i < 4; ++i)
     item.corners[i] = context.camera.WorldToScreen(t.Apply(local[i]), context.screen);
   item.color = tint;

@@ -10,6 +10,7 @@
 class ComposedGroup final : public Component, public Drawable {
  public:
   Vec2 sizeUnits{6, 9};  // the face in world units, centred on the node
+  // The largest texture the face is drawn into; smaller when the face is smaller on screen.
   int textureWidthPx = 600;
   int textureHeightPx = 900;
   Color tint{1, 1, 1, 1};

@@ -27,6 +27,7 @@ enum class TextAlign : uint8_t {
 struct ClipRect {
   bool enabled = false;
   float x = 0, y = 0, w = 0, h = 0;  // screen pixels, origin top left
+  friend bool operator==(const ClipRect&, const ClipRect&) = default;
 };
 
 struct DrawItem {
@@ -60,6 +61,8 @@ struct DrawItem {
   float depth = 0;  // world z: nearer (more negative) draws later
   uint32_t sequence = 0;
   bool screenSpace = false;
+
+  friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 // Sprites whose atlas id is at or above this draw a composed group's texture instead:

@@ -64,6 +64,7 @@ class World {
     redraw_ = true;
   }
   std::vector<std::string> TakeCaptureRequests() { return std::exchange(captures_, {}); }
+  bool captureRequested() const { return !captures_.empty(); }
 
   // ---- the step ----
   void Step(float dtSec = kStepSec);

@@ -57,9 +57,13 @@ void Renderer::DrawComposed(const DrawList& list) {
                                     c.widthPx, c.heightPx);
       t.w = c.widthPx;
       t.h = c.heightPx;
+      t.drawn.clear();
       if (t.texture) SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
     }
     if (!t.texture) continue;
+    if (t.drawn == c.items) continue;  // the same picture as last frame
+    t.drawn = c.items;
+    ++composedRenders_;
     SDL_SetRenderTarget(renderer_, t.texture);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);

@@ -43,6 +43,12 @@ class Renderer {
   struct Target {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    std::vector<DrawItem> drawn;  // what the texture holds: an unchanged group is not redrawn
   };
   std::vector<Target> targets_;  // composed groups' textures, reused frame to frame
+  uint64_t composedRenders_ = 0;
+
+ public:
+  // Composed textures drawn so far (tests, benchmarks).
+  uint64_t composedRenders() const { return composedRenders_; }
 };

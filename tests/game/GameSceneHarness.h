@@ -39,6 +39,7 @@ class GameSceneHarness {
 
   bool ok() const { return ok_; }
   World& world();
+  GameHost& host() { return *host_; }
   const std::filesystem::path& dataDir() const { return dataDir_; }
 
   // Loads the scene and steps until it is the active one.

@@ -13,6 +13,7 @@
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
+#include "engine/sdl/Platform.h"
 #include "game/GameSceneHarness.h"
 #include "persistence/UserDataManager.h"
 #include "run/PlayerDataManager.h"
@@ -20,6 +21,7 @@
 #include "run/RunSession.h"
 #include "run/scene/GameRun.h"
 #include "shell/GameServices.h"
+#include "shell/SoundManager.h"
 #include "shell/hud/BottomPanelUi.h"
 #include "shell/hud/StateIcon.h"
 #include "shell/hud/StateUi.h"
@@ -148,5 +150,26 @@ TEST(GameScene, TheRaisedBottomPanelKeepsTheCardsAndEscapeLowersIt) {
   g.StepSec(0.3f);
   EXPECT_FALSE(panel.isPanelUp);
   EXPECT_TRUE(g.Answer(TYPE_CHOICESSTATE_LEFT));
+}
+TEST(GameScene, TheMusicPausesWhileTheWindowIsAway) {
+  GameSceneHarness g(Options{});
+  ASSERT_TRUE(g.ok());
+  g.Load("GameScene");
+  SoundManager& sound = *SoundManager::instance;
+  ASSERT_EQ(sound.musicState(), SoundManager::MusicState::Playing);
+  EXPECT_EQ(sound.musicClip(), "gamescene_Bgm");
+  g.host().platform().Push({InputEvent::Type::FocusLost});
+  g.Step();
+  EXPECT_EQ(sound.musicState(), SoundManager::MusicState::Paused);
+  g.host().platform().Push({InputEvent::Type::FocusGained});
+  g.Step();
+  EXPECT_EQ(sound.musicState(), SoundManager::MusicState::Playing);
+  // Muted in the meantime: coming back leaves the music off.
+  g.host().platform().Push({InputEvent::Type::FocusLost});
+  g.Step();
+  sound.ChangeMute(true);
+  g.host().platform().Push({InputEvent::Type::FocusGained});
+  g.Step();
+  EXPECT_EQ(sound.musicState(), SoundManager::MusicState::Paused);
 }
 }  // namespace
