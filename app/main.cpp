@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
        "a bot plays N answers with real drag gestures (through the screens between runs), "
        "then the program ends"},
       {"seed", "N", "seed of the random source (default: from the clock)"},
+      {"frame-log", "FILE", "write the time (ms from start) of every presented frame to FILE"},
       {"data-dir", "DIR", "folder of the profile and the saved run"},
       {"resources", "DIR", "folder holding XML/ (default: the repository's Assets/Resources)"},
       {"console", "", "play in the terminal instead (a bot plays when there is no terminal)"},
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
     if (auto dir = cli.Get("capture")) options.captureDir = std::filesystem::path(*dir);
     if (cli.Has("frames")) options.frames = static_cast<uint64_t>(frames);
     if (cli.Has("autoplay")) options.autoplayAnswers = static_cast<int>(autoplay);
+    if (auto file = cli.Get("frame-log")) options.frameLog = std::filesystem::path(*file);
     GameApp app(options);
     return app.Run();
   } catch (const ContentError& e) {

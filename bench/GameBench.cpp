@@ -25,6 +25,7 @@
 #include "app/sim/SimBot.h"
 #include "app/sim/Simulator.h"
 #include "bench/FrameBench.h"
+#include "bench/GameSceneBench.h"
 #include "common/UniformRandom.h"
 #include "content/ParseDataManager.h"
 #include "content/Resources.h"
@@ -336,6 +337,7 @@ int main(int argc, char** argv) {
   fs::remove_all(BenchDir(), ec);
 
   const FrameFigures frames = MeasureFrames(2000);
+  const GameSceneFigures scene = MeasureGameScene(600);
   auto& t = reporter.timeSec;
   const auto ratio = [&t](const char* a, const char* b) {
     return t.count(a) && t.count(b) && t[b] > 0 ? t[a] / t[b] : 0.0;
@@ -350,6 +352,17 @@ int main(int argc, char** argv) {
   std::printf("frame_update_us_median: %.1f us\n", frames.medianUs);
   std::printf("frame_update_us_p99: %.1f us\n", frames.p99Us);
   std::printf("frame_update_vs_bare_iterate: %.1f x\n", frames.vsBareIterate);
+  if (scene.ok) {
+    std::printf("game_update_us_median: %.1f us\n", scene.updateMedianUs);
+    std::printf("game_update_us_p99: %.1f us\n", scene.updateP99Us);
+    std::printf("game_update_vs_bare_step: %.1f x\n", scene.updateVsBareStep);
+    std::printf("game_render_ms_median: %.2f ms\n", scene.renderMedianMs);
+    std::printf("game_render_vs_clear_present: %.1f x\n", scene.renderVsClearPresent);
+    std::printf("game_frames_over_16ms: %d of %d (%d answers)\n", scene.framesOver16ms,
+                scene.frames, scene.answers);
+  } else {
+    std::printf("game_update_us_median: skipped (no headless screen)\n");
+  }
   std::printf("sim_answers_per_sec: %.0f answers/s\n",
               reporter.counters["BM_SimulatedRuns/answers_per_sec"]);
   return 0;

@@ -43,7 +43,16 @@ int GameApp::Run() {
   world.LoadScene("Splash");
 
   using WallClock = std::chrono::steady_clock;
-  auto last = WallClock::now();
+  const auto started = WallClock::now();
+  auto last = started;
+  FILE* frameLog = nullptr;
+  if (options_.frameLog) {
+    frameLog = std::fopen(options_.frameLog->c_str(), "w");
+    if (!frameLog)
+      std::fprintf(stderr, "last-islander: cannot write %s\n", options_.frameLog->c_str());
+    else
+      setvbuf(frameLog, nullptr, _IOLBF, 0);
+  }
   double accumulatedSec = 0;
   uint64_t steps = 0;
   std::vector<InputEvent> woke;  // the event that ended an idle wait
@@ -72,7 +81,12 @@ int GameApp::Run() {
     }
     // Headless frames are seen by no one: only the screenshots are drawn.
     const bool draw = options_.host.headless ? world.captureRequested() : world.redrawRequested();
-    if (draw) host.Draw();
+    if (draw) {
+      host.Draw();
+      if (frameLog)
+        std::fprintf(frameLog, "%.1f\n",
+                     std::chrono::duration<double, std::milli>(WallClock::now() - started).count());
+    }
     if (options_.frames && steps >= *options_.frames) break;
     if (bot && bot->done()) {
       std::printf("autoplay: %d answers\n", bot->answers());
@@ -88,5 +102,6 @@ int GameApp::Run() {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
+  if (frameLog) std::fclose(frameLog);
   return 0;
 }

@@ -14,7 +14,6 @@ inline constexpr const char* kSortingLayer = "card";
 inline constexpr const char* kCardLayer = "cardcamera";  // the layer the finger's query reads
 inline constexpr const char* kCoverSprite = "card_back";
 inline constexpr const char* kStackSprite = "card_back_stack";
-inline constexpr const char* kShadowSprite = "img_card_shadow";
 inline constexpr const char* kCrossSprite = "img_die_cross";
 inline constexpr const char* kBalloonSprite = "img_speech_balloon";
 
@@ -25,7 +24,6 @@ inline constexpr int kCrossOrder = 20;
 inline constexpr int kBalloonOrder = 30;
 // Order of the card's own parts on the "card" layer.
 inline constexpr int kStackOrder = -20;
-inline constexpr int kShadowOrder = -10;
 inline constexpr int kFaceOrder = 0;
 inline constexpr int kCoverOrder = 10;
 

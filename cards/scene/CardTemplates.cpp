@@ -34,8 +34,8 @@ struct CardParts {
   Node* cover = nullptr;
 };
 
-// The parts every kind has. The face, its shadow and the cover share one sorting order and
-// differ in depth, so a card flung towards the camera draws wholly over the next one.
+// The parts every kind has. The face and the cover share one sorting order and differ in
+// depth, so a card flung towards the camera draws wholly over the next one.
 CardParts Common(Node& deck, const char* name) {
   World& w = *deck.world();
   CardParts p;
@@ -47,11 +47,6 @@ CardParts Common(Node& deck, const char* name) {
   Rigidbody2D& body = p.card->AddComponent<Rigidbody2D>();
   body.mass = CardLook::kCardMass;
   body.gravityScale = CardLook::kCardGravityScale;
-
-  Node& shadow = p.card->AddChild("Shadow");
-  shadow.localPosition = {0.10f, -0.16f, 0.02f};
-  AddSprite(shadow, w.atlases().Find(w.atlases().AtlasId("ui_ingame"), CardLook::kShadowSprite),
-            CardLook::kFaceOrder);
 
   p.face = &p.card->AddChild("Face");
   ComposedGroup& group = p.face->AddComponent<ComposedGroup>();

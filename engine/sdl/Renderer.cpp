@@ -101,6 +101,7 @@ void Renderer::DrawQuad(const DrawItem& item) {
     v1 = (item.srcY + item.srcH) / th;
   }
   const SDL_Color c{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
+  if (texture && CopyAxisAligned(item, texture, c)) return;
   const float us[4] = {u0, u1, u1, u0};
   const float vs[4] = {v0, v0, v1, v1};
   SDL_Vertex vertices[4];
@@ -111,6 +112,42 @@ void Renderer::DrawQuad(const DrawItem& item) {
   }
   static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+}
+
+// An unturned quad (flips allowed) is a plain copy: far cheaper than two triangles, above all
+// on the software renderer.
+bool Renderer::CopyAxisAligned(const DrawItem& item, SDL_Texture* texture, const SDL_Color& c) {
+  const Vec2* p = item.corners;
+  constexpr float kEps = 0.01f;
+  const auto same = [](float a, float b) { return std::fabs(a - b) < kEps; };
+  if (!same(p[0].y, p[1].y) || !same(p[2].y, p[3].y) || !same(p[0].x, p[3].x) ||
+      !same(p[1].x, p[2].x))
+    return false;
+  const float w = p[1].x - p[0].x, h = p[3].y - p[0].y;
+  if (std::fabs(w) < kEps || std::fabs(h) < kEps) return true;  // nothing to draw
+  int flip = SDL_FLIP_NONE;
+  if (w < 0) flip |= SDL_FLIP_HORIZONTAL;
+  if (h < 0) flip |= SDL_FLIP_VERTICAL;
+  const SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(w),
+                      std::fabs(h)};
+  SDL_Rect src;
+  const SDL_Rect* srcPtr = nullptr;
+  if (item.srcW > 0 && item.srcH > 0) {
+    src = {static_cast<int>(std::lround(item.srcX)), static_cast<int>(std::lround(item.srcY)),
+           std::max(1, static_cast<int>(std::lround(item.srcW))),
+           std::max(1, static_cast<int>(std::lround(item.srcH)))};
+    srcPtr = &src;
+  }
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  if (flip == SDL_FLIP_NONE)
+    SDL_RenderCopyF(renderer_, texture, srcPtr, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, texture, srcPtr, &dst, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
 }
 
 void Renderer::DrawText(const DrawItem& item) {

@@ -9,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Color;
 class SpriteAtlasRegistry;
 class TextureStore;
 class TextCache;
@@ -33,6 +34,7 @@ class Renderer {
   void DrawQuad(const DrawItem& item);
   void DrawComposed(const DrawList& list);
   void DrawText(const DrawItem& item);
+  bool CopyAxisAligned(const DrawItem& item, SDL_Texture* texture, const SDL_Color& color);
   void ApplyClip(const ClipRect& clip);
 
   SDL_Renderer* renderer_;

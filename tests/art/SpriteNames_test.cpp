@@ -60,7 +60,7 @@ TEST(SpriteNames, EveryInterfaceSprite) {
   std::vector<std::string> names = {
       "btn_sound_on",   "btn_sound_off", "btn_sfx_on",     "btn_sfx_off",       "btn_keypoint",
       "img_key_bg",     "img_trophy",    "img_halo",       "img_ending_normal", "img_ending_real",
-      "img_title_logo", "img_app_icon",  "img_advice_dot", "btn_setting_bar",   "img_card_shadow"};
+      "img_title_logo", "img_app_icon",  "img_advice_dot", "btn_setting_bar"};
   for (const char* tab : {"btn_face", "btn_hair", "btn_top", "btn_bot", "btn_wholebodyclothes"}) {
     names.push_back(tab);
     names.push_back(std::string(tab) + "_prs");
@@ -83,8 +83,7 @@ TEST(SpriteNames, MirroredAndCardCentredSpritesKeepTheirFrame) {
     const char* sprite;
     int w, h;
   };
-  for (const Frame& f : {Frame{"cards_frame", "img_speech_balloon", 725, 300},
-                         Frame{"ui_ingame", "img_card_shadow", 760, 1040}}) {
+  for (const Frame& f : {Frame{"cards_frame", "img_speech_balloon", 725, 300}}) {
     const SpriteInfo* info =
         Drawn().registry.Info(Drawn().registry.Find(Drawn().registry.AtlasId(f.atlas), f.sprite));
     ASSERT_NE(info, nullptr) << f.sprite;

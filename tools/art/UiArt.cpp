@@ -583,39 +583,6 @@ void SettingBar(ArtCanvas& c) {
   }
 }
 
-// A soft shadow for a card lying centred in the frame: ink at kCardShadowAlpha inside the card's
-// rounded rectangle shrunk by the fall-off, fading smoothly to nothing at the frame's edges.
-constexpr double kCardShadowAlpha = 0.35;
-
-void CardShadow(ArtCanvas& c) {
-  const int w = c.width(), h = c.height();
-  const double cardW = CardFrameArt::kCardWidthPx, cardH = CardFrameArt::kCardHeightPx;
-  const double corner = cardW * 0.07;  // the card back's corner
-  // The fall-off reaches from this far inside the card's edge to as far outside it.
-  const double spread = std::fmin(w - cardW, h - cardH) / 2;
-  const double bx = cardW / 2 - corner, by = cardH / 2 - corner;
-  cairo_surface_t* s = c.surface();
-  cairo_surface_flush(s);
-  unsigned char* data = cairo_image_surface_get_data(s);
-  const int stride = cairo_image_surface_get_stride(s);
-  for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data + y * stride);
-    for (int x = 0; x < w; ++x) {
-      // Signed distance from the card's rounded rectangle, negative inside.
-      const double qx = std::fabs(x + 0.5 - w / 2.0) - bx, qy = std::fabs(y + 0.5 - h / 2.0) - by;
-      const double d =
-          std::hypot(std::fmax(qx, 0), std::fmax(qy, 0)) + std::fmin(std::fmax(qx, qy), 0) - corner;
-      const double t = std::clamp((spread - d) / (2 * spread), 0.0, 1.0);
-      const double a = kCardShadowAlpha * t * t * (3 - 2 * t);
-      const auto channel = [a](double v) {
-        return static_cast<uint32_t>(std::lround(v * a * 255));
-      };
-      row[x] = channel(1) << 24 | channel(kInk.r) << 16 | channel(kInk.g) << 8 | channel(kInk.b);
-    }
-  }
-  cairo_surface_mark_dirty(s);
-}
-
 void PanelPopup(ArtCanvas& c) {
   cairo_t* cr = c.cr();
   const double w = c.width(), h = c.height();
@@ -821,7 +788,6 @@ bool Write(const std::filesystem::path& dir) {
   ui.Add("panel_bottom", 1242, 420, PanelBottom, 0.5, 0.5, false);
   ui.Add("btn_setting_bar", 300, 90, SettingBar, 0.5, 0.5, false);
   // Untrimmed: the frame is the card's size plus the fall-off, centred on the card.
-  ui.Add("img_card_shadow", 760, 1040, CardShadow, 0.5, 0.5, false);
   ui.Add("panel_popup", 1000, 1400, PanelPopup);
   ui.Add("img_gauge_bar_bg", 1242, 260, GaugeBarBg, 0.5, 0.5, false);
   ui.Add("img_survivor_badge", 260, 110, SurvivorBadge);
