@@ -95,7 +95,9 @@ bool GameHost::Init(const GameHostOptions& options) {
     error_ = m.platform.error();
     return false;
   }
-  if (m.mixer.Init(options.headless)) {
+  if (options.audio) {
+    m.audio = options.audio;
+  } else if (m.mixer.Init(options.headless)) {
     if (m.mixer.LoadFolder(BuildAssetsDir() / "sounds") == 0) Log::Warning("no sound clips found");
     m.audio = &m.mixer;
   } else {

@@ -11,6 +11,7 @@
 
 #include "engine/core/Input.h"
 
+class AudioBackend;
 class World;
 class Platform;
 class TextCache;
@@ -22,6 +23,7 @@ struct GameHostOptions {
   uint64_t seed = 1;
   std::filesystem::path dataDir;
   bool memoryStores = false;
+  AudioBackend* audio = nullptr;  // tests: a recording double instead of the mixer
 };
 
 class GameHost {

@@ -6,9 +6,11 @@
 
 #include "cards/CardStatic.h"
 #include "cards/scene/CardControl.h"
+#include "cards/scene/CardSpeechPanel.h"
 #include "cards/scene/DeckCard.h"
 #include "cards/scene/MagicItemCard.h"
 #include "cards/scene/NpcDieCard.h"
+#include "common/Clips.h"
 #include "content/CharacterInfoDataParser.h"
 #include "content/ClueInfoDataParser.h"
 #include "content/ParseDataManager.h"
@@ -181,7 +183,8 @@ TEST(GameRun, AnIslanderDiesAfterTheDayAndTheAnswer) {
 }
 
 TEST(GameRun, TheGoldenMagnifierTurnsTheDotsIntoArrows) {
-  GameSceneHarness g(Options{});
+  EffectLog effects;
+  GameSceneHarness g(Options{.effects = &effects});
   ASSERT_TRUE(g.ok());
   g.Load("GameScene");
   ASSERT_TRUE(g.WaitForControllableCard());
@@ -190,7 +193,20 @@ TEST(GameRun, TheGoldenMagnifierTurnsTheDotsIntoArrows) {
   g.session().ports.cardDeck->SpawnMagicItemCard(TYPE_MAGICITEMCARD_GOLDMAGNIFYINGGLASS);
   ASSERT_TRUE(g.WaitForControllableCard());
   g.Shot("magic_item_card");
-  ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_LEFT));
+  // Held, it offers its use in the balloon, silently.
+  effects.effects.clear();
+  g.Drag({-g.world().screen().widthPx * 0.3f, 0}, false);
+  g.StepSec(0.3f);
+  CardSpeechPanel& balloon = *g.topCard()->GetComponentInChildren<CardSpeechPanel>();
+  EXPECT_EQ(balloon.uiTextObj->text,
+            CardStatic::GetMagicCardUseStr(TYPE_MAGICITEMCARD_GOLDMAGNIFYINGGLASS));
+  g.MoveBy({g.world().screen().widthPx * 0.6f, 0});
+  g.StepSec(0.3f);
+  EXPECT_EQ(balloon.uiTextObj->text, CardStatic::GetMagicCardPassStr());
+  EXPECT_EQ(effects.Count(Clips::cardChoice_sfx), 0);
+  g.MoveBy({-g.world().screen().widthPx * 0.6f, 0});
+  g.Release();
+  EXPECT_EQ(g.run().answerCount(), 1);
   EXPECT_EQ(RunState(g).goldMagnifyingGlassCnt, 10);
   ASSERT_EQ(TopKind(g), TYPE_CARD_PLAYING);
   ASSERT_TRUE(g.WaitForControllableCard());

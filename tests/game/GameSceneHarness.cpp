@@ -42,6 +42,7 @@ void GameSceneHarness::Init(const Options& options) {
   ho.headless = true;
   ho.seed = options.seed;
   ho.dataDir = dataDir_;
+  ho.audio = options.effects;
   ok_ = host_->Init(ho);
   if (!ok_) ADD_FAILURE() << "no headless screen: " << host_->error();
 }
@@ -93,6 +94,15 @@ void GameSceneHarness::Drag(Vec2 offsetPx, bool release, int moves) {
     Step();
   }
   if (release) Release();
+}
+
+void GameSceneHarness::MoveBy(Vec2 deltaPx, int moves) {
+  const Vec2 from = fingerAt_;
+  for (int i = 1; i <= moves; ++i) {
+    fingerAt_ = from + deltaPx * (static_cast<float>(i) / static_cast<float>(moves));
+    Send({InputEvent::Type::PointerMove, fingerAt_});
+    Step();
+  }
 }
 
 void GameSceneHarness::Release() {

@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/game/GameHost.h"
 #include "common/Enums.h"
+#include "engine/core/AudioBackend.h"
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
 #include "support/TempDir.h"
@@ -21,14 +24,32 @@ class UIManager;
 class World;
 class Node;
 
+// Keeps the effects played, in order.
+class EffectLog final : public AudioBackend {
+ public:
+  void PlayMusic(std::string_view) override {}
+  void StopMusic() override {}
+  void PauseMusic() override {}
+  void ResumeMusic() override {}
+  void PlayEffect(std::string_view clip) override { effects.emplace_back(clip); }
+  bool HasClip(std::string_view) const override { return true; }
+  int Count(std::string_view clip) const {
+    int n = 0;
+    for (const std::string& e : effects) n += e == clip;
+    return n;
+  }
+  std::vector<std::string> effects;
+};
+
 class GameSceneHarness {
  public:
   struct Options {
     int widthPx = 540;
     int heightPx = 960;
     uint64_t seed = 7;
-    bool tutorialSeen = true;  // false: a first start (the tutorial opens the run)
-    int wins = 1;              // 0 opens with the introduction
+    bool tutorialSeen = true;      // false: a first start (the tutorial opens the run)
+    int wins = 1;                  // 0 opens with the introduction
+    EffectLog* effects = nullptr;  // set: the sound goes here instead of the mixer
   };
 
   // A fresh profile in its own folder.
@@ -51,6 +72,8 @@ class GameSceneHarness {
 
   // A finger: down, moves to offset (screen pixels) over a few steps, and up unless held.
   void Drag(Vec2 offsetPx, bool release = true, int moves = 10);
+  // The finger that is down moves on by delta (screen pixels) over a few steps.
+  void MoveBy(Vec2 deltaPx, int moves = 6);
   void Release();
   void Key(::Key key);
   // Drags the top card far to one side and lets go; false when no card took it.
