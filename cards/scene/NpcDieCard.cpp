@@ -12,7 +12,7 @@
 #include "shell/UiVisibleCon.h"
 
 void NpcDieCard::ApplyDieCharacterInfo(const CharacterInformation& info) {
-  textStr = " ";
+  textStr.assign(1, ' ');  // one space (assign: GCC 12 warns wrongly on = " ")
   if (cardCharacterObj)
     if (auto* figure = cardCharacterObj->GetComponent<CardCharacter>())
       figure->ApplyCharacterInfo(info);
