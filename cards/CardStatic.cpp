@@ -1,5 +1,7 @@
 #include "cards/CardStatic.h"
 
+#include <array>
+
 #include "common/UniformRandom.h"
 
 namespace CardStatic {
@@ -21,10 +23,15 @@ std::string GetMagicCardQuestionStr(eMagicItemCardType type) {
   return "type_null";
 }
 
+const std::array<const char*, 4>& DieCardQuestionLines() {
+  static const std::array<const char*, 4> kLines = {
+      "음식스텟이 낮아 죽었습니다", "멘탈스텟이 낮아 죽었습니다", "사교스텟이 낮아 죽었습니다",
+      "건강스텟이 낮아 죽었습니다"};
+  return kLines;
+}
+
 std::string GetDieCardQuestionStr(UniformRandom& random) {
-  static const char* const kLines[4] = {"음식스텟이 낮아 죽었습니다", "멘탈스텟이 낮아 죽었습니다",
-                                        "사교스텟이 낮아 죽었습니다", "건강스텟이 낮아 죽었습니다"};
-  return kLines[random.Range(0, 4)];
+  return DieCardQuestionLines()[random.Range(0, 4)];
 }
 
 std::string GetMagicCardUseStr(eMagicItemCardType type) {

@@ -1,0 +1,70 @@
+// content-check: loads the three tables with the game's own parsers and checks every rule the
+// game relies on, and that every text fits the widget that shows it. One line per finding,
+// naming the file, the row and the element; exit status 1 on any error.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "content/ContentError.h"
+#include "content/ParseDataManager.h"
+#include "content/Resources.h"
+#include "engine/sdl/TextMeasure.h"
+#include "tools/contentcheck/ContentRules.h"
+#include "tools/contentcheck/TextFit.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path DefaultFont() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  for (const fs::path& p : {exe.parent_path().parent_path() / "assets/fonts/NanumGothicBold.ttf",
+                            fs::path("/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf")})
+    if (fs::exists(p, ec)) return p;
+  return {};
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  CommandLine cli({
+      {"resources", "DIR", "an Assets/Resources-shaped folder (default: the game's own)"},
+      {"font", "FILE", "the game's font (default: the build's copy of NanumGothicBold)"},
+      {"help", "", "show this help"},
+  });
+  const std::string summary = "Checks the situation, character and clue tables.";
+  if (!cli.Parse(argc, argv)) {
+    std::fprintf(stderr, "content-check: %s\n\n%s", cli.error().c_str(),
+                 cli.Help("content-check", summary).c_str());
+    return 2;
+  }
+  if (cli.Has("help")) {
+    std::printf("%s", cli.Help("content-check", summary).c_str());
+    return 0;
+  }
+  if (auto dir = cli.Get("resources")) Resources::SetRoot(*dir);
+  std::vector<ContentFinding> findings;
+  try {
+    const ParseDataManager tables;
+    findings = ContentRules::Check(tables);
+    TextMeasure measure(cli.Get("font") ? fs::path(*cli.Get("font")) : DefaultFont());
+    if (!measure.ok()) {
+      std::fprintf(stderr, "content-check: cannot open the game's font (use --font)\n");
+      return 2;
+    }
+    for (ContentFinding& f : TextFit::Check(tables, measure)) findings.push_back(std::move(f));
+  } catch (const ContentError& e) {
+    std::printf("error: %s\n", e.what());
+    std::printf("content-check: the tables do not load\n");
+    return 1;
+  }
+  int errors = 0, warnings = 0;
+  for (const ContentFinding& f : findings) {
+    std::printf("%s: %s: %s\n", f.error ? "error" : "warning", f.where.c_str(), f.what.c_str());
+    (f.error ? errors : warnings)++;
+  }
+  std::printf("content-check: %d errors, %d warnings\n", errors, warnings);
+  return errors > 0 ? 1 : 0;
+}

@@ -1,0 +1,108 @@
+#include "tools/contentcheck/TextFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "cards/CardStatic.h"
+#include "cards/scene/CardLook.h"
+#include "cards/scene/CardText.h"
+#include "content/CharacterInfoDataParser.h"
+#include "content/ClueInfoDataParser.h"
+#include "content/ParseDataManager.h"
+#include "content/SituationDataParser.h"
+#include "content/SituationInformation.h"
+#include "engine/sdl/TextMeasure.h"
+#include "run/scene/GameSceneLayout.h"
+#include "screens/ScreenTextBoxes.h"
+
+namespace {
+struct Widget {
+  const char* name;
+  Vec2 size;  // canvas units
+  float fontSize;
+};
+
+// The narrowest supported screen and the reference one, by width in pixels.
+constexpr int kScreenWidths[] = {540, 1242};
+constexpr float kReferenceWidth = 1242;
+
+class Fitter {
+ public:
+  Fitter(TextMeasure& m, std::vector<ContentFinding>& out) : m_(m), out_(out) {}
+
+  void Fit(const Widget& w, const std::string& text, const std::string& where) {
+    for (int screen : kScreenWidths) {
+      const float scale = static_cast<float>(screen) / kReferenceWidth;
+      const int px = std::max(1, static_cast<int>(std::lround(w.fontSize * scale)));
+      const int boxW = static_cast<int>(w.size.x * scale);
+      const int boxH = static_cast<int>(w.size.y * scale);
+      const TextMeasure::Size s = m_.Measure(text, px, boxW);
+      const int maxLines = std::max(1, boxH / std::max(1, m_.LineSkip(px)));
+      if (s.lines > maxLines) {
+        out_.push_back({true, where,
+                        std::string("\"") + text + "\" takes " + std::to_string(s.lines) +
+                            " lines in the " + w.name + " (" + std::to_string(maxLines) + " fit, " +
+                            std::to_string(screen) + " px wide screen)"});
+        return;
+      }
+      if (s.w > boxW) {
+        out_.push_back({true, where,
+                        std::string("\"") + text + "\" is wider than the " + w.name + " (" +
+                            std::to_string(s.w) + " of " + std::to_string(boxW) + " px)"});
+        return;
+      }
+    }
+  }
+
+ private:
+  TextMeasure& m_;
+  std::vector<ContentFinding>& out_;
+};
+}  // namespace
+
+namespace TextFit {
+std::vector<ContentFinding> Check(const ParseDataManager& tables, TextMeasure& measure) {
+  namespace L = GameSceneLayout;
+  namespace B = ScreenTextBoxes;
+  const Widget question{"question line", L::kQuestionSize, L::kQuestionFontSize};
+  const Widget answer{"answer balloon", CardLook::kAnswerTextSize, CardLook::kAnswerFontSize};
+  const Widget name{"speaker line", L::kNameSize, L::kNameFontSize};
+  const Widget introduce{"introduction", B::kIntroduce.size, B::kIntroduce.fontSize};
+  const Widget closing{"credits line", B::kClosingTalk.size, B::kClosingTalk.fontSize};
+  const Widget clueName{"clue tile", B::kClueName.size, B::kClueName.fontSize};
+  const Widget clueText{"clue text", B::kClueText.size, B::kClueText.fontSize};
+
+  std::vector<ContentFinding> out;
+  Fitter fit(measure, out);
+  const std::string situations = "XML/Situation/test.xml: Situation #";
+  for (const auto& row : tables.situationDataParser->GetSiuationInfoDic(TYPE_SITUATIONDATA_TEST)) {
+    const SituationInformation& r = *row.record;
+    const std::string at = situations + std::to_string(r.id);
+    fit.Fit(question, CardText::WithLineBreaks(r.questionStr), at + " <questionStr>");
+    fit.Fit(answer, CardText::WithLineBreaks(r.leftAnswerStr), at + " <leftAnswerStr>");
+    fit.Fit(answer, CardText::WithLineBreaks(r.rightAnswerStr), at + " <rightAnswerStr>");
+  }
+  const std::string characters = "XML/CharacterInfo/CharacterInfoDatas.xml: CharacterInfo #";
+  for (const auto& row : tables.characterInfoDataParser->GetCharacterInfoDic()) {
+    const CharacterInformation& c = *row.record;
+    const std::string at = characters + std::to_string(c.id);
+    fit.Fit(name, c.name, at + " <name>");
+    fit.Fit(introduce, c.introduceStr, at + " <introduce>");
+    fit.Fit(closing, c.closingTalk, at + " <closingTalk>");
+    // The death card's question: the islander's name before one of the four lines.
+    for (const char* line : CardStatic::DieCardQuestionLines())
+      fit.Fit(question, "\"" + c.name + "\" " + line, at + " <name>");
+  }
+  const std::string clues = "XML/ClueInfo/ClueInfoDatas.xml: ClueInfo #";
+  for (const auto& row : tables.clueInfoDataParser->clueInfoDic()) {
+    const ClueInformation& c = *row.record;
+    const std::string at = clues + std::to_string(c.id);
+    fit.Fit(name, c.name, at + " <name>");
+    fit.Fit(clueName, c.name, at + " <name>");
+    fit.Fit(question, "\"" + c.name + "\" 획득하였습니다.", at + " <name>");
+    fit.Fit(clueText, c.introduce, at + " <introduce>");
+  }
+  return out;
+}
+}  // namespace TextFit
