@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/CommandLine.h"
+#include "app/sim/BalanceReport.h"
 #include "app/sim/Simulator.h"
 #include "content/ContentError.h"
 #include "content/ParseDataManager.h"
@@ -15,6 +16,9 @@ int main(int argc, char** argv) {
       {"policy", "random|cautious", "how the bot answers (default random)"},
       {"wins", "W", "profile win count before the runs: a larger cast (default 0)"},
       {"carry-profile", "", "keep one profile across all runs instead of a fresh one each"},
+      {"report", "FILE",
+       "write the balance report (Markdown, SVG charts beside it): both policies with 10, 40 "
+       "and 100 islanders, --runs runs each"},
       {"resources", "DIR", "folder holding XML/ (default: the repository's Assets/Resources)"},
       {"help", "", "show this help"},
   });
@@ -49,6 +53,16 @@ int main(int argc, char** argv) {
 
   try {
     const ParseDataManager tables;
+    if (auto file = cli.Get("report")) {
+      const BalanceOutcome outcome = WriteBalanceReport(tables, options.runs, options.seed, *file);
+      if (!outcome.written) {
+        std::fprintf(stderr, "last-islander-sim: cannot write %s\n", file->c_str());
+        return 1;
+      }
+      for (const BalanceGoal& g : outcome.goals)
+        std::printf("%s: %s (%s)\n", g.met ? "met" : "MISSED", g.name.c_str(), g.value.c_str());
+      return 0;
+    }
     const SimReport report = RunSimulation(tables, options);
     std::printf("%s\n", SimReportToJson(report).c_str());
   } catch (const ContentError& e) {

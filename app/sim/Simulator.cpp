@@ -10,7 +10,9 @@
 
 #include "common/KeyValueStore.h"
 #include "common/UniformRandom.h"
+#include "content/ClueInformation.h"
 #include "content/ParseDataManager.h"
+#include "content/SituationInformation.h"
 #include "persistence/MemoryKeyValueStore.h"
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/UserDataManager.h"
@@ -72,10 +74,25 @@ SimReport RunSimulation(const ParseDataManager& tables, const SimOptions& option
     table.StartRun();
 
     long long runAnswers = 0;
+    std::pair<int, int> lastPack{-99, -99};
     while (table.card()) {
       const DealtCard card = *table.card();
-      if (card.kind == TYPE_CARD_PLAYING) ++situationAnswers;
-      table.Answer(bot.Choose(card, playerData));
+      if (card.kind == TYPE_CARD_PLAYING && card.situation) {
+        ++situationAnswers;
+        ++report.rowSeen[card.situation->id];
+        const SituationLocation& at = card.situation->situationLocation;
+        const std::pair<int, int> pack{at.categoryId, at.packId};
+        if (pack != lastPack) ++report.packSeen[pack];
+        lastPack = pack;
+      } else if (card.kind == TYPE_CARD_CLUEITEM && card.clue) {
+        if (card.clue->id >= 0 && card.clue->id < 24) ++report.clueFound[card.clue->id];
+      } else if (card.kind == TYPE_CARD_MAGICITEM) {
+        ++report.itemsOffered[static_cast<std::size_t>(card.magic)];
+      }
+      eCardChoiceStateType side = bot.Choose(card, playerData);
+      if (card.kind == TYPE_CARD_MAGICITEM && options.declineItem == card.magic)
+        side = TYPE_CHOICESSTATE_RIGHT;
+      table.Answer(side);
       if (++runAnswers > options.maxAnswersPerRun)
         throw std::runtime_error("a run went past " + std::to_string(options.maxAnswersPerRun) +
                                  " answers: the situation table loops");
@@ -96,6 +113,7 @@ SimReport RunSimulation(const ParseDataManager& tables, const SimOptions& option
       ++report.deathsByCause[static_cast<std::size_t>(playerData.gameOverType)];
       ++deaths;
       survivorsAtDeath += playerData.rankingNum - 1;
+      report.daysAtDeath.push_back(playerData.dayCnt);
     }
     table.FinishResultScreens();
     report.totalAnswers += runAnswers;

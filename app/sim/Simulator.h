@@ -2,6 +2,11 @@
 // balance figures as one JSON object.
 #pragma once
 
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -17,6 +22,8 @@ struct SimOptions {
   int wins = 0;               // profile win count before the runs (a larger cast)
   bool carryProfile = false;  // keep one profile across the runs instead of a fresh one each
   long long maxAnswersPerRun = 1000000;  // a run that long means the table loops
+  // The bot passes on this magic item instead of using it (what the item is worth).
+  std::optional<eMagicItemCardType> declineItem;
 };
 
 struct SimReport {
@@ -35,6 +42,13 @@ struct SimReport {
   int normalEndings = 0;
   int realEndings = 0;
   long long totalAnswers = 0;
+  // How often each situation row (by id) and each pack (category, pack) was dealt; a pack
+  // counts once each time a conversation enters it.
+  std::map<int, long long> rowSeen;
+  std::map<std::pair<int, int>, long long> packSeen;
+  std::array<long long, 24> clueFound{};    // clue cards dealt, by clue id
+  std::vector<long long> daysAtDeath;       // the day count of every run that ended in a death
+  std::array<long long, 3> itemsOffered{};  // magic item cards by type (the rebirth included)
   double wallSeconds = 0;
   double answersPerSecond = 0;
 };
