@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/sim/BalanceReport.h"
 #include "app/sim/Simulator.h"
 #include "support/RunFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 std::unique_ptr<ParseDataManager> SmallGame() {
@@ -69,6 +75,59 @@ TEST(Simulator, ACarriedProfileCollectsCluesAndWins) {
   const SimReport fresh = RunSimulation(*tables, options);
   // Fresh profiles find clues every run; a carried one runs out of clues to find.
   EXPECT_LT(carried.cluesPerRunMean, fresh.cluesPerRunMean);
+}
+
+TEST(Simulator, CountsRowsCluesAndTheDaysOfDeath) {
+  const auto tables = SmallGame();
+  SimOptions options;
+  options.runs = 100;
+  const SimReport r = RunSimulation(*tables, options);
+  long long rows = 0, clues = 0;
+  for (const auto& [id, n] : r.rowSeen) rows += n;
+  for (long long n : r.clueFound) clues += n;
+  // Every situation card dealt is counted once, every clue card too.
+  EXPECT_EQ(static_cast<double>(rows), r.situationAnswersPerRunMean * r.runs);
+  EXPECT_NEAR(static_cast<double>(clues), r.cluesPerRunMean * r.runs, 1e-6);
+  int deaths = 0;
+  for (int d : r.deathsByCause) deaths += d;
+  EXPECT_EQ(static_cast<int>(r.daysAtDeath.size()), deaths);
+  EXPECT_FALSE(r.packSeen.empty());
+}
+
+TEST(Simulator, PassingOnTheRebirthStoneNeverRevives) {
+  const auto tables = SmallGame();
+  SimOptions options;
+  options.runs = 200;
+  const SimReport used = RunSimulation(*tables, options);
+  options.declineItem = TYPE_MAGICITEMCARD_REBIRTH;
+  const SimReport passed = RunSimulation(*tables, options);
+  ASSERT_GT(used.rebirthOffersPerRunMean, 0);
+  // Passed, every offer ends its run: one offer per death, never a second life.
+  int deaths = 0;
+  for (int d : passed.deathsByCause) deaths += d;
+  EXPECT_NEAR(passed.rebirthOffersPerRunMean * passed.runs, deaths, 1e-6);
+  EXPECT_LE(passed.winRate, used.winRate);
+}
+
+TEST(BalanceReport, WritesTheGoalsTheTablesAndTheCharts) {
+  const auto tables = SmallGame();
+  TempDir dir;
+  const auto file = dir.path() / "out" / "balance.md";
+  const BalanceOutcome outcome = WriteBalanceReport(*tables, 40, 3, file);
+  ASSERT_TRUE(outcome.written);
+  EXPECT_EQ(outcome.goals.size(), 5u);
+  std::ifstream in(file);
+  const std::string md((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const char* part : {"## Goals", "## Runs", "## Deaths", "## Magic items", "## Clues",
+                           "## Coverage", "balance_win_rate.svg", "| cautious | 100 |"})
+    EXPECT_NE(md.find(part), std::string::npos) << part;
+  for (const char* chart :
+       {"win_rate", "deaths_cautious", "deaths_random", "death_days", "clues"}) {
+    std::ifstream svg(dir.path() / "out" / (std::string("balance_") + chart + ".svg"));
+    const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.rfind("<svg", 0), 0u) << chart;
+    EXPECT_NE(text.find("</svg>"), std::string::npos) << chart;
+  }
 }
 
 TEST(SimBot, CautiousPicksTheSideWithTheBetterWorstGauge) {
