@@ -75,9 +75,9 @@ SituationRowSpec& At(std::vector<SituationRowSpec>& rows, int cat, int pack, int
   throw std::logic_error("no such row");
 }
 
-TEST(ContentRules, ACompleteTableHasNoFindings) {
+TEST(ContentRules, ACompleteTableHasNoErrors) {
   const std::vector<ContentFinding> findings = ContentRules::Check(Tables(CompleteRows()));
-  EXPECT_TRUE(findings.empty()) << Errors(findings);
+  EXPECT_EQ(Errors(findings), "");
 }
 
 TEST(ContentRules, EachBrokenRuleIsNamedWithItsRow) {
@@ -140,11 +140,16 @@ TEST(ContentRules, MissingRecordsAndFewConversations) {
   const std::string errors = Errors(findings);
   EXPECT_NE(errors.find("CharacterInfo #102: missing"), std::string::npos) << errors;
   EXPECT_NE(errors.find("ClueInfo #23: missing"), std::string::npos) << errors;
-  // Two conversations is a warning, not an error.
-  bool warned = false;
-  for (const ContentFinding& f : findings)
-    warned |= !f.error && f.where.find("CharacterInfo #40") != std::string::npos;
-  EXPECT_TRUE(warned);
+  // Two conversations is a warning, not an error; so are look-alike islanders (the fixture's
+  // islanders all dress alike).
+  bool fewTalks = false, lookAlike = false;
+  for (const ContentFinding& f : findings) {
+    fewTalks |= !f.error && f.where.find("CharacterInfo #40") != std::string::npos &&
+                f.what.find("conversations") != std::string::npos;
+    lookAlike |= !f.error && f.what.find("looks like #2") != std::string::npos;
+  }
+  EXPECT_TRUE(fewTalks);
+  EXPECT_TRUE(lookAlike);
 }
 
 TEST(TextFit, TextsLongerOrWiderThanTheirWidgetAreErrors) {

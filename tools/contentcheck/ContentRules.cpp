@@ -24,6 +24,7 @@ constexpr const char* kCharacters = "XML/CharacterInfo/CharacterInfoDatas.xml";
 constexpr const char* kClues = "XML/ClueInfo/ClueInfoDatas.xml";
 constexpr int kLastCharacterId = 102;
 constexpr int kMinPacksPerIslander = 3;
+constexpr int kMinKeyCost = 3, kMaxKeyCost = 15;
 
 std::string LocationText(const SituationLocation& l) {
   return "(" + std::to_string(l.categoryId) + ", " + std::to_string(l.packId) + ", " +
@@ -179,6 +180,10 @@ std::vector<ContentFinding> Check(const ParseDataManager& tables) {
     }
     if (c->isSpecial && (c->keyCost < 1))
       error(where + " <keycost>", "a special islander needs a key cost");
+    else if (c->isSpecial && (c->keyCost < kMinKeyCost || c->keyCost > kMaxKeyCost))
+      warning(where + " <keycost>", std::to_string(c->keyCost) +
+                                        " keys (aim: " + std::to_string(kMinKeyCost) + " to " +
+                                        std::to_string(kMaxKeyCost) + ")");
     if (id >= 2 && id <= 101) {
       const auto& starts = situations.GetCharacterTalkStartLocationList(id);
       if (starts.empty())
@@ -187,6 +192,22 @@ std::vector<ContentFinding> Check(const ParseDataManager& tables) {
         warning(where, "only " + std::to_string(starts.size()) +
                            " conversations (aim: " + std::to_string(kMinPacksPerIslander) + ")");
     }
+  }
+
+  // Islanders told apart at a glance: no two with the same hair, hair colour and outfit.
+  std::map<std::string, int> looks;
+  for (int id = 2; id <= 101; ++id) {
+    const CharacterInformation* c = characterRows.Find(id);
+    if (!c) continue;
+    std::string look = std::to_string(c->hairColor.r) + "," + std::to_string(c->hairColor.g) + "," +
+                       std::to_string(c->hairColor.b);
+    for (eCharacterPartType part :
+         {TYPE_CHARACTERPART_HAIR, TYPE_CHARACTERPART_TOPCLOTHES, TYPE_CHARACTERPART_BOTCLOTHES,
+          TYPE_CHARACTERPART_COAT, TYPE_CHARACTERPART_WHOLEBODYCLOTHES})
+      look += "/" + std::to_string(c->GetPart(part));
+    if (auto [it, added] = looks.emplace(look, id); !added)
+      warning(std::string(kCharacters) + ": CharacterInfo #" + std::to_string(id),
+              "looks like #" + std::to_string(it->second) + " (same hair, colour and outfit)");
   }
 
   // Clues: every id, and a route to each.
