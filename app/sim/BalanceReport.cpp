@@ -242,6 +242,23 @@ BalanceOutcome WriteBalanceReport(const ParseDataManager& tables, int runs, uint
             std::to_string(r->situationLocation.talkId) + " |\n";
     md += "\n";
   }
+  std::vector<std::pair<long long, int>> rowCounts;
+  for (const auto& row : rows)
+    if (row.record->situationLocation.categoryId >= 2) {
+      auto it = full.rowSeen.find(row.record->id);
+      rowCounts.push_back({it == full.rowSeen.end() ? 0 : it->second, row.record->id});
+    }
+  std::sort(rowCounts.begin(), rowCounts.end());
+  if (!rowCounts.empty()) {
+    md += "Times each row was dealt: least " + std::to_string(rowCounts.front().first) +
+          ", median " + std::to_string(rowCounts[rowCounts.size() / 2].first) + ", most " +
+          std::to_string(rowCounts.back().first) +
+          ".\n\n| least seen rows (id) | times |\n|---|---|\n";
+    for (std::size_t i = 0; i < std::min<std::size_t>(10, rowCounts.size()); ++i)
+      md += "| " + std::to_string(rowCounts[i].second) + " | " +
+            std::to_string(rowCounts[i].first) + " |\n";
+    md += "\n";
+  }
   std::vector<std::pair<long long, std::pair<int, int>>> packs;
   for (const auto& [pack, n] : full.packSeen) packs.push_back({n, pack});
   std::sort(packs.begin(), packs.end());
