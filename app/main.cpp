@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
   }
   if (cli.Has("list-sprites")) {
     SpriteAtlasRegistry registry;
-    if (!AtlasFiles::RegisterIndexes(registry, BuildAssetsDir() / "atlases")) return 1;
-    for (const std::string& name : AtlasFiles::Names(BuildAssetsDir() / "atlases"))
+    if (!AtlasFiles::RegisterIndexes(registry, Resources::BuildAssetsDir() / "atlases")) return 1;
+    for (const std::string& name : AtlasFiles::Names(Resources::BuildAssetsDir() / "atlases"))
       for (const SpriteInfo& sprite : registry.Atlas(registry.AtlasId(name))->sprites)
         std::printf("%s\n", sprite.name.c_str());
     return 0;

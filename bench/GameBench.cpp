@@ -239,8 +239,7 @@ void BM_Answer(benchmark::State& state) {
   UniformRandom random(11);
   SimBot bot(SimPolicy::Random, random);
   auto store = std::make_unique<MemoryKeyValueStore>();
-  store->SetInt("user_isshowtutorial", 1);
-  store->SetInt("user_wincnt", 1);
+  UserDataManager::SeedProfile(*store, 1, true);
   UserDataManager userData(*store, &tables);
   PlayerDataManager playerData;
   PlayingDataSaveManager saveMng(*store, userData, playerData);

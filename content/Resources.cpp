@@ -26,10 +26,8 @@ fs::path FindDefaultRoot() {
   if (const char* env = std::getenv("LI_RESOURCES"); env && *env) return fs::path(env);
   const fs::path local = fs::path("Assets") / "Resources";
   if (IsResourceRoot(local)) return fs::absolute(local);
-  std::error_code ec;
-  fs::path dir = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    for (dir = dir.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+  if (fs::path dir = ProgramDir(); !dir.empty()) {
+    for (; !dir.empty(); dir = dir.parent_path()) {
       if (IsResourceRoot(dir / local)) return dir / local;
       if (dir == dir.parent_path()) break;
     }
@@ -40,6 +38,27 @@ fs::path FindDefaultRoot() {
   return local;
 }
 }  // namespace
+
+fs::path ProgramDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe.parent_path();
+}
+
+fs::path BuildAssetsDir() {
+  if (const char* env = std::getenv("LI_ASSETS"); env && *env) return env;
+  const fs::path dir = ProgramDir();
+  return dir.empty() ? fs::path("assets") : dir.parent_path() / "assets";
+}
+
+fs::path GameFont() {
+  for (const fs::path& p : {BuildAssetsDir() / "fonts" / "NanumGothicBold.ttf",
+                            fs::path("/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf")}) {
+    std::error_code ec;
+    if (fs::exists(p, ec)) return p;
+  }
+  return {};
+}
 
 const fs::path& Root() {
   if (!RootSlot()) RootSlot() = FindDefaultRoot();

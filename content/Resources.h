@@ -17,4 +17,12 @@ std::filesystem::path TextPath(std::string_view name);
 
 // The whole text of a resource; throws ContentError naming the file when it cannot be read.
 std::string LoadText(std::string_view name);
+
+// The folder of the running program; empty when it cannot be told.
+std::filesystem::path ProgramDir();
+// The files the build makes (fonts, atlases, sounds): $LI_ASSETS, or assets/ beside the
+// program's folder (build/bin -> build/assets).
+std::filesystem::path BuildAssetsDir();
+// The game's font: the build's copy, else the system's; empty when neither is there.
+std::filesystem::path GameFont();
 }  // namespace Resources

@@ -18,6 +18,12 @@ constexpr const char* kNormalEnding = "user_isshownormalending";
 constexpr const char* kRealEnding = "user_isshowrealending";
 }  // namespace
 
+void UserDataManager::SeedProfile(KeyValueStore& store, int winCnt, bool tutorialSeen) {
+  store.SetInt(kVersion, 1);
+  store.SetInt(kWinCnt, winCnt);
+  store.SetInt(kTutorial, tutorialSeen ? 1 : 0);
+}
+
 std::string UserDataManager::CharacterUnlockKey(int id) {
   return "character_" + std::to_string(id) + "_unlock";
 }

@@ -56,6 +56,9 @@ class UserDataManager {
   KeyValueStore& store() { return store_; }
 
   // Profile keys.
+  // Writes a stored profile with that many wins and the tutorial seen or not, as the game
+  // would have left it (tools, tests and benchmarks start runs from it).
+  static void SeedProfile(KeyValueStore& store, int winCnt, bool tutorialSeen);
   static std::string CharacterUnlockKey(int id);       // character_<id>_unlock
   static std::string CharacterSpecialInfoKey(int id);  // character_specialinfo<id>_unlock
   static std::string ClueUnlockKey(int id);            // clue_<id>_unlock

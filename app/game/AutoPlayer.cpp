@@ -34,15 +34,14 @@ AutoPlayer::AutoPlayer(World& world, int answers, uint64_t seed)
     : world_(world), target_(answers), random_(seed ^ 0x9E3779B97F4A7C15ull) {}
 
 void AutoPlayer::CountAnswers() {
-  Node* n = world_.activeSceneName() == GameScene::kName ? world_.FindNode(GameRun::kObjectName)
-                                                         : nullptr;
-  GameRun* run = n ? n->GetComponent<GameRun>() : nullptr;
-  if (run != run_) {  // a new game scene: what the last one counted is banked
+  if (!runNode_) {  // no game scene, or its run went with the scene: bank what it counted
     base_ += current_;
     current_ = 0;
-    run_ = run;
+    if (world_.activeSceneName() == GameScene::kName)
+      runNode_ = world_.FindNode(GameRun::kObjectName);  // once per scene
   }
-  if (run_) current_ = run_->answerCount();
+  if (GameRun* run = runNode_ ? runNode_->GetComponent<GameRun>() : nullptr)
+    current_ = run->answerCount();
 }
 
 void AutoPlayer::CaptureOnce(const std::string& label) {
@@ -86,8 +85,8 @@ void AutoPlayer::Step() {
 }
 
 void AutoPlayer::PlayCard() {
-  Node* controlNode = world_.FindNode(CardControl::kObjectName);
-  CardControl* control = controlNode ? controlNode->GetComponent<CardControl>() : nullptr;
+  if (!controlNode_) controlNode_ = world_.FindNode(CardControl::kObjectName);
+  CardControl* control = controlNode_ ? controlNode_->GetComponent<CardControl>() : nullptr;
   Node* card = control ? control->nowPlayingCardObj.get() : nullptr;
   DeckCard* deckCard = card ? card->GetComponent<DeckCard>() : nullptr;
   if (!deckCard || !deckCard->isCanControl) return;

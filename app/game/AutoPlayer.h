@@ -11,6 +11,7 @@
 
 #include "common/UniformRandom.h"
 #include "engine/core/Input.h"
+#include "engine/core/Node.h"
 
 class World;
 class GameRun;
@@ -41,7 +42,7 @@ class AutoPlayer {
   UniformRandom random_;
   std::deque<InputEvent> queue_;
   std::deque<std::string> captureAt_;  // a label per queued event ("" for none)
-  GameRun* run_ = nullptr;
+  NodeRef runNode_, controlNode_;      // the game scene's objects, found once per scene
   int base_ = 0, current_ = 0;
   int waitSteps_ = 0;
   int idleSteps_ = 0;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/game/GameApp.h"
 #include "common/Log.h"
 #include "content/CharacterInformation.h"
 #include "content/ItemStatic.h"
 #include "content/ParseDataManager.h"
+#include "content/Resources.h"
 #include "content/TypeStringUtill.h"
 #include "engine/core/AtlasFiles.h"
 #include "engine/core/SceneDraw.h"
@@ -41,10 +41,10 @@ struct Gallery {
     if (!platform.Init({"gallery", kSheetW, kSheetH, true, false})) return false;
     textures = std::make_unique<TextureStore>(platform.renderer());
     text = std::make_unique<TextCache>(platform.renderer());
-    font = text->AddFont(BuildAssetsDir() / "fonts" / "NanumGothicBold.ttf");
+    font = text->AddFont(Resources::GameFont());
     world = std::make_unique<World>();
     world->screen() = platform.DrawableSize();
-    const fs::path atlases = BuildAssetsDir() / "atlases";
+    const fs::path atlases = Resources::BuildAssetsDir() / "atlases";
     for (const std::string& name : AtlasFiles::Names(atlases))
       if (!textures->LoadAtlas(world->atlases(), atlases, name)) Log::Warning(textures->error());
     renderer = std::make_unique<Renderer>(platform.renderer(), world->atlases(), *textures, *text);
@@ -154,7 +154,7 @@ int WriteGallery(const fs::path& dir) {
     if (!g.Save("parts_" + part)) return 1;
   }
   // Every sprite of the card and interface atlases, labelled.
-  for (const std::string& atlasName : AtlasFiles::Names(BuildAssetsDir() / "atlases")) {
+  for (const std::string& atlasName : AtlasFiles::Names(Resources::BuildAssetsDir() / "atlases")) {
     if (atlasName == "character") continue;
     const AtlasInfo* atlas = g.world->atlases().Atlas(g.world->atlases().AtlasId(atlasName));
     if (!atlas) continue;

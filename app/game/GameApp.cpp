@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <system_error>
 #include <thread>
 
 #include "app/game/AutoPlayer.h"
@@ -12,14 +11,6 @@
 #include "engine/sdl/Platform.h"
 
 namespace fs = std::filesystem;
-
-fs::path BuildAssetsDir() {
-  if (const char* env = std::getenv("LI_ASSETS"); env && *env) return env;
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) return exe.parent_path().parent_path() / "assets";
-  return "assets";
-}
 
 int GameApp::Run() {
   GameHost host;

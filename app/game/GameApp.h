@@ -25,6 +25,3 @@ class GameApp {
  private:
   GameAppOptions options_;
 };
-
-// The folder of files the build makes (fonts, generated art): next to the program's folder.
-std::filesystem::path BuildAssetsDir();

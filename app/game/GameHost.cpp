@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <system_error>
 
-#include "app/game/GameApp.h"
 #include "app/game/PlaceholderScenes.h"
 #include "common/Log.h"
 #include "content/AssetManager.h"
+#include "content/Resources.h"
 #include "engine/core/AtlasFiles.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/SceneDraw.h"
@@ -24,15 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-fs::path FindFont() {
-  for (const fs::path& p : {BuildAssetsDir() / "fonts" / "NanumGothicBold.ttf",
-                            fs::path("/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf")}) {
-    std::error_code ec;
-    if (fs::exists(p, ec)) return p;
-  }
-  return {};
-}
-
 // The picture registry: card pictures by "CardBackGround/<name>", and the atlases the figure
 // and the screens look sprites up in.
 void RegisterPictures(AssetManager& assets, const SpriteAtlasRegistry& atlases) {
@@ -98,14 +89,15 @@ bool GameHost::Init(const GameHostOptions& options) {
   if (options.audio) {
     m.audio = options.audio;
   } else if (m.mixer.Init(options.headless)) {
-    if (m.mixer.LoadFolder(BuildAssetsDir() / "sounds") == 0) Log::Warning("no sound clips found");
+    if (m.mixer.LoadFolder(Resources::BuildAssetsDir() / "sounds") == 0)
+      Log::Warning("no sound clips found");
     m.audio = &m.mixer;
   } else {
     Log::Warning("no sound: " + m.mixer.error());
   }
   m.textures = std::make_unique<TextureStore>(m.platform.renderer());
   m.text = std::make_unique<TextCache>(m.platform.renderer());
-  const fs::path font = FindFont();
+  const fs::path font = Resources::GameFont();
   fontId_ = font.empty() ? 0 : m.text->AddFont(font);
   if (!fontId_) Log::Warning("no Korean font found: text will not show");
 
@@ -114,7 +106,7 @@ bool GameHost::Init(const GameHostOptions& options) {
   m.renderer =
       std::make_unique<Renderer>(m.platform.renderer(), world.atlases(), *m.textures, *m.text);
   world.screen() = m.platform.DrawableSize();
-  const fs::path atlasDir = BuildAssetsDir() / "atlases";
+  const fs::path atlasDir = Resources::BuildAssetsDir() / "atlases";
   for (const std::string& name : AtlasFiles::Names(atlasDir))
     if (!m.textures->LoadAtlas(world.atlases(), atlasDir, name)) Log::Warning(m.textures->error());
   GameServices::Configure({options.dataDir, options.seed, options.memoryStores});

@@ -34,12 +34,6 @@ double Percentile(std::vector<long long> values, double fraction) {
   return static_cast<double>(values[std::min(values.size() - 1, rank == 0 ? 0 : rank - 1)]);
 }
 
-void SeedProfile(KeyValueStore& store, int wins) {
-  store.SetInt("user_version", 1);
-  store.SetInt("user_wincnt", wins);
-  store.SetInt("user_isshowtutorial", 1);
-}
-
 std::string Number(double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.6g", value);
@@ -66,7 +60,7 @@ SimReport RunSimulation(const ParseDataManager& tables, const SimOptions& option
     if (!store || !options.carryProfile) {
       userData.reset();
       store = std::make_unique<MemoryKeyValueStore>();
-      SeedProfile(*store, options.wins);
+      UserDataManager::SeedProfile(*store, options.wins, true);
       userData = std::make_unique<UserDataManager>(*store, &tables);
     }
     PlayingDataSaveManager saveMng(*store, *userData, playerData);

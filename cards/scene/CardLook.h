@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/Color.h"
+#include "common/Palette.h"
 #include "engine/core/Math.h"
 
 namespace CardLook {
@@ -22,10 +23,10 @@ inline constexpr int kBackgroundOrder = 0;
 inline constexpr int kFigureOrder = 5;
 inline constexpr int kCrossOrder = 20;
 inline constexpr int kBalloonOrder = 30;
-// Order of the card's own parts on the "card" layer.
+// Order on the "card" layer: the stack of backs under every card; a card's face and its cover
+// share one order and differ in depth, so a flung card draws wholly over the next one.
 inline constexpr int kStackOrder = -20;
 inline constexpr int kFaceOrder = 0;
-inline constexpr int kCoverOrder = 10;
 
 // The figure's holder: the figure rises to its local y of -7.4 (scale 1.3), which puts its
 // feet on the card's bottom edge and its head in the middle.
@@ -49,7 +50,7 @@ inline constexpr float kBalloonTextOffsetUnits = 2.19f;
 // The answer text on the overlay: canvas units of the reference screen.
 inline constexpr Vec2 kAnswerTextSize{420, 170};
 inline constexpr float kAnswerFontSize = 46;
-inline constexpr Color kAnswerTextColor{0x3D / 255.0f, 0x2C / 255.0f, 0x2E / 255.0f, 1};
+inline constexpr Color kAnswerTextColor = Palette::kInk;
 
 // The islander-death card's picture, under the figure and its cross.
 inline constexpr const char* kNpcDieBackground = "CardBackGround/img_back_0";

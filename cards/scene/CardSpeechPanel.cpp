@@ -35,6 +35,15 @@ void CardSpeechPanel::ShowRightSpeech() {
   Show(true, rightAnswerStr);
 }
 
+void CardSpeechPanel::ShowHold(eCardChoiceStateType type) {
+  if (type == TYPE_CHOICESSTATE_LEFT)
+    ShowLeftSpeech();
+  else if (type == TYPE_CHOICESSTATE_RIGHT)
+    ShowRightSpeech();
+  else
+    HideSpeech();
+}
+
 void CardSpeechPanel::Show(bool mirrored, const std::string& text) {
   if (panelBgSprReneder) panelBgSprReneder->flipX = mirrored;
   if (uiTextObj) {
@@ -84,15 +93,9 @@ void CardSpeechPanel::PlaceText() {
   Vec2 canvas = translate->WorldPosToCanvasPos(anchor);
   const float balloonHeight = panelBgSprReneder->DrawnSize().y * std::fabs(t.scale.y);
   const float screenHeight = static_cast<float>(world().screen().heightPx);
-  canvas.y += screenHeight / 2208.0f * (100 * balloonHeight * 0.5f + 100 * balloonHeight / -3.0f);
+  canvas.y += screenHeight / Canvas::kReferenceHeight *
+              (100 * balloonHeight * 0.5f + 100 * balloonHeight / -3.0f);
   textRect_->pivot = mirrored ? Vec2{0, 1} : Vec2{1, 1};
   uiTextObj->alignment = mirrored ? TextAlign::UpperLeft : TextAlign::UpperRight;
-  // Measured from the overlay's pivot as it stands this step (the overlay follows the card
-  // earlier in the step), so the text never lags the balloon.
-  const Node* parent = textRect_->node().parent();
-  const RectTransform* overlay = parent ? parent->GetComponent<RectTransform>() : nullptr;
-  const float scale = static_cast<float>(world().screen().widthPx) / Canvas::kReferenceWidth;
-  const Vec2 origin = overlay ? overlay->ScreenPosition() : Vec2{};
-  textRect_->anchoredPosition = {(canvas.x - origin.x) / scale, (canvas.y - origin.y) / scale};
-  world().RequestRedraw();
+  textRect_->SetScreenPosition(canvas);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/Enums.h"
 #include "engine/core/Node.h"
 
 class SituationInformation;
@@ -32,6 +33,17 @@ class CardSpeechPanel final : public Component {
   void ShowRightSpeech();
   void HideSpeech();
   void ActionClean() { HideSpeech(); }
+  // The balloon for a hold: the left or right answer, or retracted for none.
+  void ShowHold(eCardChoiceStateType type);
+  // The card is flung: the balloon stops staying level and retracts.
+  void Fling() {
+    isDoSync = false;
+    ActionClean();
+  }
+  // The balloon on the node, if any.
+  static CardSpeechPanel* Of(Node* node) {
+    return node ? node->GetComponent<CardSpeechPanel>() : nullptr;
+  }
 
  private:
   void Show(bool mirrored, const std::string& text);

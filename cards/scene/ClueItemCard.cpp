@@ -8,9 +8,7 @@
 
 void ClueItemCard::ApplyClueInfo(const ClueInformation& clueInfo_) {
   clueInfo = clueInfo_;
-  if (cardBackGroundObj)
-    if (auto* bg = cardBackGroundObj->GetComponent<CardBackGround>())
-      bg->ChangeBackGroundSprite(clueInfo.GetImgPath());
+  if (CardBackGround* bg = BackGround()) bg->ChangeBackGroundSprite(clueInfo.GetImgPath());
 }
 
 bool ClueItemCard::Choice() {

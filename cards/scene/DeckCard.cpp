@@ -1,5 +1,6 @@
 #include "cards/scene/DeckCard.h"
 
+#include "cards/scene/CardBackGround.h"
 #include "common/UniformRandom.h"
 #include "engine/core/Physics2D.h"
 #include "engine/core/TweenShortcuts.h"
@@ -69,6 +70,10 @@ void DeckCard::FlingAway() {
 
 void DeckCard::ReportAnswer(eCardChoiceStateType type) {
   if (GameRun* run = FindProgressManager()) run->PlayingCardChoiceAnswer(type);
+}
+
+CardBackGround* DeckCard::BackGround() const {
+  return cardBackGroundObj ? cardBackGroundObj->GetComponent<CardBackGround>() : nullptr;
 }
 
 GameRun* DeckCard::FindProgressManager() {

@@ -9,6 +9,7 @@
 #include "common/Enums.h"
 #include "engine/core/Node.h"
 
+class CardBackGround;
 class GameRun;
 class Rigidbody2D;
 class UniformRandom;
@@ -53,6 +54,7 @@ class DeckCard : public Component {
   // Flings with a random power and stops the card's own running tweens.
   void FlingAway();
   void ReportAnswer(eCardChoiceStateType type);
+  CardBackGround* BackGround() const;
   // The turn loop of the scene (the object named "ProgressManager").
   GameRun* FindProgressManager();
   UniformRandom& Random();

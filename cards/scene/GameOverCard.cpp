@@ -7,8 +7,7 @@
 #include "run/scene/GameRun.h"
 
 void GameOverCard::ApplyGameOverType(eGameOverType type) {
-  if (cardBackGroundObj)
-    if (auto* bg = cardBackGroundObj->GetComponent<CardBackGround>()) bg->ApplyGameOverType(type);
+  if (CardBackGround* bg = BackGround()) bg->ApplyGameOverType(type);
 }
 
 bool GameOverCard::Choice() {

@@ -20,14 +20,11 @@ const char* BackgroundPath(eMagicItemCardType type) {
 
 void MagicItemCard::ApplyMagicItemCardType(eMagicItemCardType toType) {
   magicItemCardType = toType;
-  if (cardSpeechPanel)
-    if (auto* panel = cardSpeechPanel->GetComponent<CardSpeechPanel>()) {
-      panel->rightAnswerStr = CardStatic::GetMagicCardPassStr();
-      panel->leftAnswerStr = CardStatic::GetMagicCardUseStr(toType);
-    }
-  if (cardBackGroundObj)
-    if (auto* bg = cardBackGroundObj->GetComponent<CardBackGround>())
-      bg->ChangeBackGroundSprite(BackgroundPath(toType));
+  if (CardSpeechPanel* panel = CardSpeechPanel::Of(cardSpeechPanel)) {
+    panel->rightAnswerStr = CardStatic::GetMagicCardPassStr();
+    panel->leftAnswerStr = CardStatic::GetMagicCardUseStr(toType);
+  }
+  if (CardBackGround* bg = BackGround()) bg->ChangeBackGroundSprite(BackgroundPath(toType));
 }
 
 void MagicItemCard::OnStartUp() {
@@ -35,21 +32,11 @@ void MagicItemCard::OnStartUp() {
 }
 
 void MagicItemCard::OnHoldChanged(eCardChoiceStateType type) {
-  auto* panel = cardSpeechPanel ? cardSpeechPanel->GetComponent<CardSpeechPanel>() : nullptr;
-  if (!panel) return;
-  if (type == TYPE_CHOICESSTATE_LEFT)
-    panel->ShowLeftSpeech();
-  else if (type == TYPE_CHOICESSTATE_RIGHT)
-    panel->ShowRightSpeech();
-  else
-    panel->HideSpeech();
+  if (CardSpeechPanel* panel = CardSpeechPanel::Of(cardSpeechPanel)) panel->ShowHold(type);
 }
 
 void MagicItemCard::OnFling() {
-  if (auto* panel = cardSpeechPanel ? cardSpeechPanel->GetComponent<CardSpeechPanel>() : nullptr) {
-    panel->isDoSync = false;
-    panel->ActionClean();
-  }
+  if (CardSpeechPanel* panel = CardSpeechPanel::Of(cardSpeechPanel)) panel->Fling();
 }
 
 void MagicItemCard::RunMagic() {

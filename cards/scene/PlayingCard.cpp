@@ -13,12 +13,9 @@ void PlaySfx(std::string_view clip) {
 }  // namespace
 
 void PlayingCard::ApplySituationInfo(const SituationInformation& situationInfo) {
-  if (cardSpeechPanel)
-    if (auto* panel = cardSpeechPanel->GetComponent<CardSpeechPanel>())
-      panel->ApplySituationInfo(situationInfo);
-  if (cardBackGroundObj)
-    if (auto* bg = cardBackGroundObj->GetComponent<CardBackGround>())
-      bg->ApplySituationInfo(situationInfo);
+  if (CardSpeechPanel* panel = CardSpeechPanel::Of(cardSpeechPanel))
+    panel->ApplySituationInfo(situationInfo);
+  if (CardBackGround* bg = BackGround()) bg->ApplySituationInfo(situationInfo);
 }
 
 void PlayingCard::OnStartUp() {
@@ -31,24 +28,14 @@ void PlayingCard::OnEntryDone() {
 }
 
 void PlayingCard::OnHoldChanged(eCardChoiceStateType type) {
-  auto* panel = cardSpeechPanel ? cardSpeechPanel->GetComponent<CardSpeechPanel>() : nullptr;
+  CardSpeechPanel* panel = CardSpeechPanel::Of(cardSpeechPanel);
   if (!panel) return;
-  if (type == TYPE_CHOICESSTATE_NONE) {
-    panel->HideSpeech();
-    return;
-  }
-  if (type == TYPE_CHOICESSTATE_LEFT)
-    panel->ShowLeftSpeech();
-  else
-    panel->ShowRightSpeech();
-  PlaySfx(Clips::cardChoice_sfx);
+  panel->ShowHold(type);
+  if (type != TYPE_CHOICESSTATE_NONE) PlaySfx(Clips::cardChoice_sfx);
 }
 
 void PlayingCard::OnFling() {
-  if (auto* panel = cardSpeechPanel ? cardSpeechPanel->GetComponent<CardSpeechPanel>() : nullptr) {
-    panel->isDoSync = false;
-    panel->ActionClean();
-  }
+  if (CardSpeechPanel* panel = CardSpeechPanel::Of(cardSpeechPanel)) panel->Fling();
 }
 
 bool PlayingCard::Choice() {

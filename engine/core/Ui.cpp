@@ -7,11 +7,15 @@
 
 void RectTransform::SetScreenPosition(Vec2 screenPx) {
   // anchoredPosition is measured from the anchor reference point in the parent's rectangle.
+  UiRect parent = parentRect_;
+  if (const Node* p = node().parent())
+    if (const RectTransform* prt = p->GetComponent<RectTransform>()) parent = prt->rect();
   const float s = scale_ > 0 ? scale_ : 1;
-  const Vec2 refPoint{
-      parentRect_.x + parentRect_.w * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
-      parentRect_.y + parentRect_.h * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
+  const Vec2 refPoint{parent.x + parent.w * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
+                      parent.y + parent.h * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
   anchoredPosition = {(screenPx.x - refPoint.x) / s, (screenPx.y - refPoint.y) / s};
+  rect_.x += screenPx.x - pivotPx_.x;
+  rect_.y += screenPx.y - pivotPx_.y;
   pivotPx_ = screenPx;
   if (World* w = node().world()) w->RequestRedraw();
 }

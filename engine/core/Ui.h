@@ -31,7 +31,7 @@ class Canvas final : public Component {
   static constexpr float kReferenceWidth = 1242.0f;
   static constexpr float kReferenceHeight = 2208.0f;
   int sortOrder = 0;  // canvases draw in this order, above the world
-  float ScaleFactor(int screenWidthPx) const {
+  static float ScaleFactor(int screenWidthPx) {
     return static_cast<float>(screenWidthPx) / kReferenceWidth;
   }
 };
@@ -51,7 +51,9 @@ class RectTransform final : public Component {
     sizeDelta = {0, 0};
     anchoredPosition = {0, 0};
   }
-  // Puts the pivot at a screen position (pixels, bottom left origin), as trackers do.
+  // Puts the pivot at a screen position (pixels, bottom left origin), as trackers do. Measured
+  // from the parent's rectangle as it stands now, and moves this rectangle along, so a child
+  // placed later in the same step follows a parent that moved.
   void SetScreenPosition(Vec2 screenPx);
   Vec2 ScreenPosition() const { return pivotPx_; }
 

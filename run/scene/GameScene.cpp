@@ -78,17 +78,17 @@ void Build(World& w, Node& root, uint32_t fontId) {
   speech.enabled = false;
 
   Text& question = AddTextWidget(canvas, "QuestionText", L::kQuestionPos, L::kQuestionSize,
-                                 L::kQuestionFontSize, fontId, L::kCream);
+                                 L::kQuestionFontSize, fontId, L::kQuestionColor);
   RectTransform& questionRect = *question.node().GetComponent<RectTransform>();
   questionRect.anchorMin = questionRect.anchorMax = {0.5f, 1};
   QuestionText& questionText = question.node().AddComponent<QuestionText>();
   const float cardBottom = L::kDeckPosition.y * 100 - L::kCardOverlaySize.y / 2;
   Text& name = AddTextWidget(canvas, "CharacterNameText",
                              {0, cardBottom - L::kNameBelowCard - L::kNameSize.y / 2}, L::kNameSize,
-                             L::kNameFontSize, fontId, L::kSun);
+                             L::kNameFontSize, fontId, L::kNameColor);
   CharacterNameText& nameText = name.node().AddComponent<CharacterNameText>();
   Text& dieText = AddTextWidget(canvas, NpcDieCard::kTextUiName, {}, L::kNpcDieTextSize,
-                                L::kNpcDieFontSize, fontId, L::kCream);
+                                L::kNpcDieFontSize, fontId, L::kNpcDieTextColor);
   dieText.node().AddComponent<UiVisibleCon>().Hide();
 
   GameHudRefs refs;

@@ -3,18 +3,20 @@
 #pragma once
 
 #include "common/Color.h"
+#include "common/Palette.h"
+#include "engine/core/Camera.h"
 #include "engine/core/Math.h"
 
 namespace GameSceneLayout {
-inline constexpr float kCameraSize = 11.04f;  // the scene's value outside the tall band
-inline constexpr Color kBackground{0x1F / 255.0f, 0x4E / 255.0f, 0x5A / 255.0f, 1};
+inline constexpr float kCameraSize = Camera::kReferenceSize;  // outside the tall band
+inline constexpr Color kBackground = Palette::Hex(0x1F4E5A);  // a deep sea
 // The deck's centre: the hold thresholds lie at its x (0), so it stays centred.
 inline constexpr Vec3 kDeckPosition{0, -0.25f, 0};
 inline constexpr Vec3 kStackOffset{0, -0.12f, 0.5f};
 
-inline constexpr Color kCream{0xFF / 255.0f, 0xF6 / 255.0f, 0xE5 / 255.0f, 1};
-inline constexpr Color kSun{0xF9 / 255.0f, 0xC7 / 255.0f, 0x4F / 255.0f, 1};
-inline constexpr Color kInk{0x3D / 255.0f, 0x2C / 255.0f, 0x2E / 255.0f, 1};
+inline constexpr Color kQuestionColor = Palette::kCream;
+inline constexpr Color kNameColor = Palette::kSun;
+inline constexpr Color kNpcDieTextColor = Palette::kCream;
 
 // The question hangs under the stat row, from the top edge.
 inline constexpr Vec2 kQuestionPos{0, -400};

@@ -2,7 +2,6 @@
 // units of the 1242 x 2208 reference screen, y up; times are seconds.
 //
 // Index
-//   Palette       the island colours
 //   Stat row      the wooden plank at the top with the four gauges, their dots and names
 //   Survivors     the badge in the bottom-left corner
 //   Bottom panel  the drawer at the bottom edge with the sound settings
@@ -14,28 +13,12 @@
 #include <cstdint>
 
 #include "common/Color.h"
+#include "common/Palette.h"
 #include "engine/core/Math.h"
 
 namespace GameHudLayout {
-constexpr Color Hex(uint32_t rgb, float alpha = 1.0f) {
-  return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
-          static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
-          alpha};
-}
-
-// ---- Palette ----
-inline constexpr Color kInk = Hex(0x3D2C2E);
-inline constexpr Color kCream = Hex(0xFFF6E5);
-inline constexpr Color kSand = Hex(0xF6E3C1);
-inline constexpr Color kCoral = Hex(0xF08A5D);
-inline constexpr Color kSunset = Hex(0xF4A261);
-inline constexpr Color kSun = Hex(0xF9C74F);
-inline constexpr Color kSea = Hex(0x2A9D8F);
-inline constexpr Color kDeepSea = Hex(0x264653);
-inline constexpr Color kLagoon = Hex(0x8ECAE6);
-inline constexpr Color kPalm = Hex(0x6A994E);
-inline constexpr Color kWhite{1, 1, 1, 1};
-inline constexpr Color kClear{1, 1, 1, 0};
+// The palette by name (kInk, kCream, ...) and Hex().
+using namespace Palette;
 
 inline constexpr const char* kAtlas = "ui_ingame";
 inline constexpr const char* kEndingAtlas = "ui_endings";
@@ -132,7 +115,6 @@ inline constexpr float kTallStatRowDown = 200;
 inline constexpr float kTallQuestionDown = 180;
 
 // ---- Card overlay ----
-inline constexpr float kReferenceCameraSize = 11.04f;
 inline constexpr float kReferenceAspect = 1.7777778f;  // height / width
 inline constexpr float kSpeakerGap = 47;  // between the card's lower edge and the name line
 

@@ -66,7 +66,7 @@ void UIManager::FitCardDeckUi() {
   RectTransform* card = RectOf(cardDeckUiObj);
   if (!card) return;
   World& w = world();
-  const float a = L::kReferenceCameraSize / w.camera().orthographicSize;
+  const float a = Camera::kReferenceSize / w.camera().orthographicSize;
   const float b = w.screen().aspect() / L::kReferenceAspect;
   const float k = a * b;
   if (!(k > 1)) return;

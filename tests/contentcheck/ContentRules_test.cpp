@@ -18,18 +18,19 @@
 namespace {
 // A small but complete table: the tutorial, the introduction, three two-talk packs for every
 // islander, and a route to every clue.
+// A talk whose answers both end the conversation.
+SituationRowSpec LastTalk(int id, int cat, int pack, int talk) {
+  SituationRowSpec r{.id = id, .cat = cat, .pack = pack, .talk = talk};
+  r.leftCate = r.leftPack = r.leftTalk = "-2";
+  r.rightCate = r.rightPack = r.rightTalk = "-2";
+  return r;
+}
+
 std::vector<SituationRowSpec> CompleteRows() {
   std::vector<SituationRowSpec> rows;
   int id = 0;
   for (int talk = 0; talk < 3; ++talk) rows.push_back({.id = id++, .cat = 0, .talk = talk});
-  rows.push_back({.id = id++,
-                  .cat = 1,
-                  .leftTalk = "-2",
-                  .rightTalk = "-2",
-                  .leftCate = "-2",
-                  .leftPack = "-2",
-                  .rightCate = "-2",
-                  .rightPack = "-2"});
+  rows.push_back(LastTalk(id++, 1, 0, 0));
   for (int who = 2; who <= 101; ++who)
     for (int pack = 0; pack < 3; ++pack) {
       SituationRowSpec first{.id = id++, .cat = who, .pack = pack, .talk = 0};
@@ -40,16 +41,7 @@ std::vector<SituationRowSpec> CompleteRows() {
         first.leftClue = true;
       }
       rows.push_back(first);
-      rows.push_back({.id = id++,
-                      .cat = who,
-                      .pack = pack,
-                      .talk = 1,
-                      .leftTalk = "-2",
-                      .rightTalk = "-2",
-                      .leftCate = "-2",
-                      .leftPack = "-2",
-                      .rightCate = "-2",
-                      .rightPack = "-2"});
+      rows.push_back(LastTalk(id++, who, pack, 1));
     }
   return rows;
 }

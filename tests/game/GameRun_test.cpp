@@ -32,10 +32,6 @@
 namespace {
 using Options = GameSceneHarness::Options;
 
-PlayerDataManager& RunState(GameSceneHarness& g) {
-  return GameServices::getInstance(g.world())->playerData();
-}
-
 const SituationInformation& Current(GameSceneHarness& g) {
   return *g.session().situationMng.nowSituationData.situationInfo;
 }
@@ -94,8 +90,8 @@ TEST(GameRun, DyingOffersTheRebirthStoneOnceUsedItRevives) {
             CardStatic::GetMagicCardNameStr(TYPE_MAGICITEMCARD_REBIRTH));
   g.Shot("rebirth_offer");
   ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_LEFT));  // use it
-  EXPECT_EQ(RunState(g).rebirthCnt, 1);
-  for (int t = 0; t < 4; ++t) EXPECT_GE(RunState(g).stateNumDic[static_cast<eStateType>(t)], 25);
+  EXPECT_EQ(g.playerData().rebirthCnt, 1);
+  for (int t = 0; t < 4; ++t) EXPECT_GE(g.playerData().stateNumDic[static_cast<eStateType>(t)], 25);
   EXPECT_EQ(TopKind(g), TYPE_CARD_PLAYING);
 
   // A second death in the same run goes straight to the game-over card.
@@ -110,7 +106,7 @@ TEST(GameRun, ADeclinedRebirthEndsTheRunWithTheGameOverLook) {
   DieOnTheNextAnswer(g);
   ASSERT_EQ(TopKind(g), TYPE_CARD_MAGICITEM);
   ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_RIGHT));  // pass
-  EXPECT_EQ(RunState(g).rebirthCnt, 1);
+  EXPECT_EQ(g.playerData().rebirthCnt, 1);
   ASSERT_EQ(TopKind(g), TYPE_CARD_GAMEOVER);
   EXPECT_FALSE(g.world().FindNode("BackOfCardSprite")->activeSelf());
   // The slow flip: not controllable before 1.8 s.
@@ -134,7 +130,7 @@ TEST(GameRun, AnIslanderDiesAfterTheDayAndTheAnswer) {
   GameSceneHarness g(Options{});
   ASSERT_TRUE(g.ok());
   g.Load("GameScene");
-  PlayerDataManager& run = RunState(g);
+  PlayerDataManager& run = g.playerData();
   run.nextDieDay = run.dayCnt + 1;
   const int alive = g.session().characterMng.survivalCnt;
   bool checked = false;
@@ -189,7 +185,7 @@ TEST(GameRun, TheGoldenMagnifierTurnsTheDotsIntoArrows) {
   g.Load("GameScene");
   ASSERT_TRUE(g.WaitForControllableCard());
   TakeAwayTheTopCard(g);
-  RunState(g).isDayUpCancle = true;
+  g.playerData().isDayUpCancle = true;
   g.session().ports.cardDeck->SpawnMagicItemCard(TYPE_MAGICITEMCARD_GOLDMAGNIFYINGGLASS);
   ASSERT_TRUE(g.WaitForControllableCard());
   g.Shot("magic_item_card");
@@ -207,7 +203,7 @@ TEST(GameRun, TheGoldenMagnifierTurnsTheDotsIntoArrows) {
   g.MoveBy({-g.world().screen().widthPx * 0.6f, 0});
   g.Release();
   EXPECT_EQ(g.run().answerCount(), 1);
-  EXPECT_EQ(RunState(g).goldMagnifyingGlassCnt, 10);
+  EXPECT_EQ(g.playerData().goldMagnifyingGlassCnt, 10);
   ASSERT_EQ(TopKind(g), TYPE_CARD_PLAYING);
   ASSERT_TRUE(g.WaitForControllableCard());
   const SituationInformation& record = Current(g);
@@ -217,7 +213,8 @@ TEST(GameRun, TheGoldenMagnifierTurnsTheDotsIntoArrows) {
   StateUi& row = *g.hud().stateUiObj->GetComponent<StateUi>();
   for (const auto& [type, value] : record.leftChangeStateDic) {
     if (value == 0 && !record.isLeftStateFixedValue) continue;
-    const int change = record.isLeftStateFixedValue ? value - RunState(g).stateNumDic[type] : value;
+    const int change =
+        record.isLeftStateFixedValue ? value - g.playerData().stateNumDic[type] : value;
     StateIcon& gauge = *row.GetStateIconByType(type);
     EXPECT_TRUE(gauge.isGoldMagnifyingGlass);
     const Color c = gauge.dotImage()->color;
@@ -240,7 +237,7 @@ TEST(GameRun, AClueCardUnlocksItsClue) {
   GameServices& services = *GameServices::getInstance(g.world());
   ASSERT_FALSE(services.userData().IsClueUnlocked(5));
   TakeAwayTheTopCard(g);
-  RunState(g).isDayUpCancle = true;
+  g.playerData().isDayUpCancle = true;
   g.session().ports.cardDeck->SpawnClueItemCard(
       services.tables().clueInfoDataParser->GetClueInformationById(5));
   ASSERT_EQ(TopKind(g), TYPE_CARD_CLUEITEM);
@@ -264,13 +261,13 @@ TEST(GameRun, TheLastIslandersDeathIsAVictory) {
     if (id != speaker) cast.KillCharacter(id);
   ASSERT_EQ(cast.survivalCnt, 1);
   const int wins = GameServices::getInstance(g.world())->userData().winCnt;
-  RunState(g).nextDieDay = RunState(g).dayCnt + 1;
+  g.playerData().nextDieDay = g.playerData().dayCnt + 1;
   for (int i = 0; i < 80 && TopKind(g) != TYPE_CARD_NPCDIE; ++i)
     ASSERT_TRUE(g.Answer(i % 2 ? TYPE_CHOICESSTATE_LEFT : TYPE_CHOICESSTATE_RIGHT));
   ASSERT_EQ(TopKind(g), TYPE_CARD_NPCDIE);
   ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_LEFT));
   EXPECT_EQ(GameServices::getInstance(g.world())->userData().winCnt, wins + 1);
-  EXPECT_EQ(RunState(g).rankingNum, 1);
+  EXPECT_EQ(g.playerData().rankingNum, 1);
   g.StepSec(0.7f);
   EXPECT_EQ(g.world().activeSceneName(), "ResultScene");
   g.StepSec(1.0f);
@@ -311,7 +308,7 @@ TEST(GameRun, TheTallBandGetsTheTallerCamera) {
   ASSERT_TRUE(g.ok());
   g.Load("GameScene");
   EXPECT_FLOAT_EQ(g.world().camera().orthographicSize, 13.5f);
-  EXPECT_TRUE(RunState(g).isIphoneX);
+  EXPECT_TRUE(g.playerData().isIphoneX);
   ASSERT_TRUE(g.WaitForControllableCard());
   g.StepSec(1.0f);
   g.Shot("tall_1080x2340");

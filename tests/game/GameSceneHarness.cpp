@@ -147,6 +147,10 @@ RunSession& GameSceneHarness::session() {
   return *run().session();
 }
 
+PlayerDataManager& GameSceneHarness::playerData() {
+  return GameServices::getInstance(world())->playerData();
+}
+
 UIManager& GameSceneHarness::hud() {
   return *world().FindNode("UIManager")->GetComponent<UIManager>();
 }

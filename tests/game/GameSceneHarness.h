@@ -19,6 +19,7 @@
 class CardControl;
 class DeckCard;
 class GameRun;
+class PlayerDataManager;
 class RunSession;
 class UIManager;
 class World;
@@ -85,6 +86,7 @@ class GameSceneHarness {
   DeckCard* topDeckCard();
   GameRun& run();
   RunSession& session();
+  PlayerDataManager& playerData();  // the run's gauges and counters
   UIManager& hud();
   std::string TextOf(const char* nodeName);
 

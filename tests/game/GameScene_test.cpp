@@ -34,10 +34,6 @@ const SituationLocation& Location(GameSceneHarness& g) {
   return g.session().situationMng.nowSituationData.location;
 }
 
-PlayerDataManager& RunState(GameSceneHarness& g) {
-  return GameServices::getInstance(g.world())->playerData();
-}
-
 StateIcon& Gauge(GameSceneHarness& g, eStateType type) {
   return *g.hud().stateUiObj->GetComponent<StateUi>()->GetStateIconByType(type);
 }
@@ -83,7 +79,8 @@ TEST(GameScene, AHeldLeftCardShowsTheLeftAnswerAndSizedDots) {
   for (const auto& [type, value] : record.leftChangeStateDic) {
     const bool shown = value != 0 || record.isLeftStateFixedValue;
     if (!shown) continue;
-    const int change = record.isLeftStateFixedValue ? value - RunState(g).stateNumDic[type] : value;
+    const int change =
+        record.isLeftStateFixedValue ? value - g.playerData().stateNumDic[type] : value;
     EXPECT_NEAR(DotScale(g, type), StateIcon::DotScale(change), 1e-3) << type;
   }
   g.Shot("held_left_with_balloon_and_dots");

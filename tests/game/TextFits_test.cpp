@@ -34,7 +34,7 @@ class TextFits : public ::testing::Test {
 
   // The text's laid-out size against the box, in the screen's pixels.
   void ExpectFits(const Box& box, const std::string& text) {
-    const float scale = static_cast<float>(g.world().screen().widthPx) / Canvas::kReferenceWidth;
+    const float scale = Canvas::ScaleFactor(g.world().screen().widthPx);
     const int w = static_cast<int>(box.size.x * scale);
     const int h = static_cast<int>(box.size.y * scale);
     const int px = static_cast<int>(std::lround(box.fontSize * scale));

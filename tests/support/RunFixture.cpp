@@ -20,9 +20,7 @@ std::vector<SituationRowSpec> PlainPacks(const std::vector<int>& characters, int
 RunFixture::RunFixture(const std::vector<SituationRowSpec>& rows, const ProfileSetup& profile,
                        uint64_t seed)
     : tables(MakeTables(rows)), random(seed) {
-  store.SetInt("user_version", 1);
-  store.SetInt("user_wincnt", profile.wins);
-  store.SetInt("user_isshowtutorial", profile.tutorialSeen ? 1 : 0);
+  UserDataManager::SeedProfile(store, profile.wins, profile.tutorialSeen);
   for (int clue : profile.foundClues) store.SetInt(UserDataManager::ClueUnlockKey(clue), 1);
   Restart();
 }

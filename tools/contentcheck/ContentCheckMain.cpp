@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -16,17 +15,6 @@
 #include "tools/contentcheck/TextFit.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-fs::path DefaultFont() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  for (const fs::path& p : {exe.parent_path().parent_path() / "assets/fonts/NanumGothicBold.ttf",
-                            fs::path("/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf")})
-    if (fs::exists(p, ec)) return p;
-  return {};
-}
-}  // namespace
 
 int main(int argc, char** argv) {
   CommandLine cli({
@@ -49,7 +37,7 @@ int main(int argc, char** argv) {
   try {
     const ParseDataManager tables;
     findings = ContentRules::Check(tables);
-    TextMeasure measure(cli.Get("font") ? fs::path(*cli.Get("font")) : DefaultFont());
+    TextMeasure measure(cli.Get("font") ? fs::path(*cli.Get("font")) : Resources::GameFont());
     if (!measure.ok()) {
       std::fprintf(stderr, "content-check: cannot open the game's font (use --font)\n");
       return 2;

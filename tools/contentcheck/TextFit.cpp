@@ -12,6 +12,7 @@
 #include "content/ParseDataManager.h"
 #include "content/SituationDataParser.h"
 #include "content/SituationInformation.h"
+#include "engine/core/Ui.h"
 #include "engine/sdl/TextMeasure.h"
 #include "run/scene/GameSceneLayout.h"
 #include "screens/ScreenTextBoxes.h"
@@ -25,7 +26,6 @@ struct Widget {
 
 // The narrowest supported screen and the reference one, by width in pixels.
 constexpr int kScreenWidths[] = {540, 1242};
-constexpr float kReferenceWidth = 1242;
 
 class Fitter {
  public:
@@ -33,7 +33,7 @@ class Fitter {
 
   void Fit(const Widget& w, const std::string& text, const std::string& where) {
     for (int screen : kScreenWidths) {
-      const float scale = static_cast<float>(screen) / kReferenceWidth;
+      const float scale = Canvas::ScaleFactor(screen);
       const int px = std::max(1, static_cast<int>(std::lround(w.fontSize * scale)));
       const int boxW = static_cast<int>(w.size.x * scale);
       const int boxH = static_cast<int>(w.size.y * scale);
