@@ -5,20 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "common/Log.h"
+#include "app/game/GameHost.h"
 #include "content/CharacterInformation.h"
 #include "content/ItemStatic.h"
 #include "content/ParseDataManager.h"
 #include "content/Resources.h"
 #include "content/TypeStringUtill.h"
 #include "engine/core/AtlasFiles.h"
-#include "engine/core/SceneDraw.h"
+#include "engine/core/AudioBackend.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
-#include "engine/sdl/Platform.h"
-#include "engine/sdl/Renderer.h"
-#include "engine/sdl/TextCache.h"
-#include "engine/sdl/TextureStore.h"
 #include "figure/RivudiCharacterUi.h"
 
 namespace fs = std::filesystem;
@@ -27,27 +23,24 @@ namespace {
 constexpr int kSheetW = 1242, kSheetH = 2208;
 
 struct Gallery {
-  Platform platform;
-  std::unique_ptr<TextureStore> textures;
-  std::unique_ptr<TextCache> text;
-  std::unique_ptr<World> world;
-  std::unique_ptr<Renderer> renderer;
+  SilentAudio silent;
+  GameHost host;
+  World* world = nullptr;
   uint32_t font = 0;
   fs::path dir;
   int written = 0;
 
   bool Init(const fs::path& out) {
     dir = out;
-    if (!platform.Init({"gallery", kSheetW, kSheetH, true, false})) return false;
-    textures = std::make_unique<TextureStore>(platform.renderer());
-    text = std::make_unique<TextCache>(platform.renderer());
-    font = text->AddFont(Resources::GameFont());
-    world = std::make_unique<World>();
-    world->screen() = platform.DrawableSize();
-    const fs::path atlases = Resources::BuildAssetsDir() / "atlases";
-    for (const std::string& name : AtlasFiles::Names(atlases))
-      if (!textures->LoadAtlas(world->atlases(), atlases, name)) Log::Warning(textures->error());
-    renderer = std::make_unique<Renderer>(platform.renderer(), world->atlases(), *textures, *text);
+    GameHostOptions options;
+    options.widthPx = kSheetW;
+    options.heightPx = kSheetH;
+    options.headless = true;
+    options.memoryStores = true;
+    options.audio = &silent;
+    if (!host.Init(options)) return false;
+    world = &host.world();
+    font = host.fontId();
     return true;
   }
 
@@ -80,11 +73,9 @@ struct Gallery {
 
   bool Save(const std::string& name) {
     world->Step();
-    DrawList list;
-    SceneDraw::Build(*world, list);
-    renderer->Draw(list, false);
+    host.Draw();
     const fs::path file = dir / (name + ".png");
-    if (!renderer->SavePng(file)) return false;
+    if (!host.SavePng(file)) return false;
     std::printf("gallery: %s\n", file.string().c_str());
     ++written;
     return true;
@@ -109,7 +100,7 @@ void PlaceFigure(Gallery& g, Node& page, const CharacterInformation& info, Vec2 
 int WriteGallery(const fs::path& dir) {
   Gallery g;
   if (!g.Init(dir)) {
-    std::fprintf(stderr, "gallery: %s\n", g.platform.error().c_str());
+    std::fprintf(stderr, "gallery: %s\n", g.host.error().c_str());
     return 1;
   }
   // Characters of the table, 20 a page.
