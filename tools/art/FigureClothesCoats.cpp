@@ -7,10 +7,6 @@
 namespace FigureClothesKit {
 namespace {
 using namespace Palette;
-const double kSides[2] = {-1.0, 1.0};
-double X(double s, double dx) {
-  return kCx + s * dx;
-}
 
 struct Coat {
   Draw draw;

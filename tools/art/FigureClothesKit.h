@@ -16,6 +16,11 @@ class SpriteSheet;
 
 namespace FigureClothesKit {
 inline constexpr double kCx = FigureFrame::kCenterX;
+// Left and right, for drawing a symmetric pair; X(side, dx) is dx from the centre to that side.
+inline constexpr double kSides[2] = {-1.0, 1.0};
+inline double X(double side, double dx) {
+  return kCx + side * dx;
+}
 inline constexpr double kLw = 3.5;    // outlines
 inline constexpr double kThin = 2.2;  // seams and details
 

@@ -7,7 +7,6 @@ namespace FigureClothesKit {
 namespace {
 using namespace Palette;
 constexpr double kLegX = FigureFrame::kLegDX;
-const double kSides[2] = {-1.0, 1.0};
 
 // Offsets from one leg's centre, positive outward.
 std::vector<Pt> F(double s, std::vector<Pt> pts) {

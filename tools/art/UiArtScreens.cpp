@@ -13,10 +13,19 @@ using namespace Palette;
 using namespace UiArtDraw;
 
 namespace {
+// The ground of an s x s picture: from a gentle curve across (its heights at the left edge, the
+// two control points and the right edge) down past the bottom, as a closed path.
+void GroundPath(cairo_t* cr, double s, double yLeft, double y1, double y2, double yRight) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, -10, yLeft);
+  cairo_curve_to(cr, s * 0.3, y1, s * 0.7, y2, s + 10, yRight);
+  cairo_line_to(cr, s + 10, s + 10);
+  cairo_line_to(cr, -10, s + 10);
+  cairo_close_path(cr);
+}
+
 const Rgb kWhite{1, 1, 1};
-const Rgb kGold = Rgb::Hex(0xF9C74F);
 const Rgb kGoldDeep = Rgb::Hex(0xD9952B);
-const Rgb kSilhouette = Rgb::Hex(0x3D2C2E);
 
 void SkyGradient(ArtCanvas& c, double y0, double y1, const std::vector<Rgb>& stops) {
   cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -131,12 +140,7 @@ void SceneStarved(ArtCanvas& c, double s) {
   c.FillStroke(kSun.Lighter(0.3), kInk, 5);
   // Dry sand.
   cairo_t* cr = c.cr();
-  cairo_new_path(cr);
-  cairo_move_to(cr, -10, s * 0.62);
-  cairo_curve_to(cr, s * 0.3, s * 0.56, s * 0.7, s * 0.6, s + 10, s * 0.58);
-  cairo_line_to(cr, s + 10, s + 10);
-  cairo_line_to(cr, -10, s + 10);
-  cairo_close_path(cr);
+  GroundPath(cr, s, s * 0.62, s * 0.56, s * 0.6, s * 0.58);
   c.GradientFillStroke(s * 0.56, kSand, s, kDriftwood.Lighter(0.3), kInk, 5);
   // Cracks.
   c.SetColor(kDriftwood.Darker(0.85).WithAlpha(0.6));
@@ -407,12 +411,7 @@ void SceneNormal(ArtCanvas& c, double s) {
   c.Fill(kSun.Lighter(0.3));
   Sea(c, s * 0.55, s, s, kCoral.Darker(0.8), kDeepSea);
   // Beach.
-  cairo_new_path(cr);
-  cairo_move_to(cr, -10, s * 0.74);
-  cairo_curve_to(cr, s * 0.3, s * 0.68, s * 0.7, s * 0.7, s + 10, s * 0.76);
-  cairo_line_to(cr, s + 10, s + 10);
-  cairo_line_to(cr, -10, s + 10);
-  cairo_close_path(cr);
+  GroundPath(cr, s, s * 0.74, s * 0.68, s * 0.7, s * 0.76);
   c.GradientFillStroke(s * 0.68, kSand, s, kDriftwood, kInk, 5);
   // Islanders around a fire.
   Campfire(c, s * 0.5, s * 0.88, 60);
@@ -432,12 +431,7 @@ void SceneReal(ArtCanvas& c, double s) {
   Radial(c, s * 0.5, s * 0.45, s * 0.55, kSun.WithAlpha(0.7), kSun.WithAlpha(0));
   RaysPath(c, s * 0.5, s * 0.45, 40, s * 0.7, 12, 0.45, -0.1);
   cairo_fill(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, -10, s * 0.8);
-  cairo_curve_to(cr, s * 0.3, s * 0.72, s * 0.7, s * 0.72, s + 10, s * 0.8);
-  cairo_line_to(cr, s + 10, s + 10);
-  cairo_line_to(cr, -10, s + 10);
-  cairo_close_path(cr);
+  GroundPath(cr, s, s * 0.8, s * 0.72, s * 0.72, s * 0.8);
   c.GradientFillStroke(s * 0.7, kJungle, s, kJungle.Darker(0.6), kInk, 5);
   // The monolith.
   const double mx = s * 0.5;
@@ -471,8 +465,8 @@ void SceneReal(ArtCanvas& c, double s) {
   cairo_close_path(cr);
   c.Fill(kSun);
   // Two islanders looking up at it.
-  Person(c, s * 0.2, s * 0.9, 150, kSilhouette.Lighter(0.15), -1, 0);
-  Person(c, s * 0.8, s * 0.9, 140, kSilhouette.Lighter(0.15), 1, 0);
+  Person(c, s * 0.2, s * 0.9, 150, kInk.Lighter(0.15), -1, 0);
+  Person(c, s * 0.8, s * 0.9, 140, kInk.Lighter(0.15), 1, 0);
   for (int i = 0; i < 6; ++i)
     Sparkle(c, mx + std::cos(i * 1.05) * 190, s * 0.42 + std::sin(i * 1.05) * 150, 14, kSun);
 }
@@ -508,7 +502,7 @@ void Trophy(ArtCanvas& c) {
   cairo_line_to(cr, cx + 80, 342);
   cairo_curve_to(cr, cx + 60, 320, cx + 20, 290, cx + 26, 250);
   cairo_close_path(cr);
-  c.GradientFillStroke(250, kGold, 342, kGoldDeep, kInk, kLine);
+  c.GradientFillStroke(250, kSun, 342, kGoldDeep, kInk, kLine);
   // Cup.
   cairo_new_path(cr);
   cairo_move_to(cr, cx - 130, 52);
@@ -518,8 +512,8 @@ void Trophy(ArtCanvas& c) {
   cairo_close_path(cr);
   cairo_pattern_t* p = cairo_pattern_create_linear(cx - 130, 0, cx + 130, 0);
   cairo_pattern_add_color_stop_rgb(p, 0, kGoldDeep.r, kGoldDeep.g, kGoldDeep.b);
-  cairo_pattern_add_color_stop_rgb(p, 0.35, kGold.Lighter(0.35).r, kGold.Lighter(0.35).g,
-                                   kGold.Lighter(0.35).b);
+  cairo_pattern_add_color_stop_rgb(p, 0.35, kSun.Lighter(0.35).r, kSun.Lighter(0.35).g,
+                                   kSun.Lighter(0.35).b);
   cairo_pattern_add_color_stop_rgb(p, 1, kGoldDeep.r, kGoldDeep.g, kGoldDeep.b);
   cairo_set_source(cr, p);
   cairo_pattern_destroy(p);
@@ -529,7 +523,7 @@ void Trophy(ArtCanvas& c) {
   cairo_stroke(cr);
   // Rim.
   c.RoundedRect(cx - 142, 40, 284, 28, 14);
-  c.FillStroke(kGold.Lighter(0.2), kInk, kLine);
+  c.FillStroke(kSun.Lighter(0.2), kInk, kLine);
   // A scallop shell on the front.
   const double sx = cx, sy = 200;
   cairo_new_path(cr);
@@ -756,13 +750,13 @@ void EndingNormal(ArtCanvas& c, double w, double h) {
   cairo_line_to(cr, bx + 50, by + 26);
   cairo_line_to(cr, bx - 50, by + 26);
   cairo_close_path(cr);
-  c.Fill(kSilhouette);
+  c.Fill(kInk);
   cairo_new_path(cr);
   cairo_move_to(cr, bx, by - 4);
   cairo_line_to(cr, bx, by - 110);
   cairo_line_to(cr, bx + 60, by - 14);
   cairo_close_path(cr);
-  c.Fill(kSilhouette);
+  c.Fill(kInk);
   // Beach.
   const double shore = h * 0.74;
   cairo_new_path(cr);
@@ -775,8 +769,8 @@ void EndingNormal(ArtCanvas& c, double w, double h) {
   cairo_fill(cr);
   WaveLine(c, -10, w + 10, shore - 8, 8, 140, 0, kCream.WithAlpha(0.6), 6);
   // Palms at both sides.
-  Palm(c, 30, h + 20, 520, 0.2, kSilhouette, kSilhouette, 0);
-  Palm(c, w - 20, h + 30, 460, -0.22, kSilhouette, kSilhouette, 0);
+  Palm(c, 30, h + 20, 520, 0.2, kInk, kInk, 0);
+  Palm(c, w - 20, h + 30, 460, -0.22, kInk, kInk, 0);
   // A row behind, then the islanders in front, waving farewell.
   for (int i = 0; i < 7; ++i)
     Person(c, w * (0.16 + i * 0.115), h * 0.81, 120, kWood.Darker(0.5), (i % 2) ? -1 : 1, 0);
@@ -784,7 +778,7 @@ void EndingNormal(ArtCanvas& c, double w, double h) {
   for (int i = 0; i < 7; ++i) {
     const double hh = 190 + ((i * 37) % 5) * 14;
     const double y = h * (0.9 + (i % 2) * 0.03);
-    Person(c, w * xs[i], y, hh, kSilhouette, (i % 2) ? 1 : -1, 0);
+    Person(c, w * xs[i], y, hh, kInk, (i % 2) ? 1 : -1, 0);
   }
 }
 
@@ -899,8 +893,8 @@ void EndingReal(ArtCanvas& c, double w, double h) {
   cairo_close_path(cr);
   c.FillStroke(kSand, kInk, 6);
   // Passengers waving back.
-  Person(c, bx - 40, by + 2, 60, kSilhouette, -1, 0);
-  Person(c, bx + 40, by + 2, 56, kSilhouette, 1, 0);
+  Person(c, bx - 40, by + 2, 60, kInk, -1, 0);
+  Person(c, bx + 40, by + 2, 56, kInk, 1, 0);
 }
 }  // namespace
 
