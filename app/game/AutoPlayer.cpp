@@ -1,5 +1,6 @@
 #include "app/game/AutoPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "run/scene/GameScene.h"
 
 namespace {
+constexpr int kSettleSteps = 6;       // after a gesture, before looking again
 constexpr int kFinishSteps = 90;      // the last answer's card settles before the end
 constexpr int kStuckSteps = 60 * 60;  // a minute of game time with nothing to do
 
@@ -59,6 +61,9 @@ void AutoPlayer::Step() {
     if (!label.empty()) CaptureOnce(label);
     if (send) send(e);
     idleSteps_ = 0;
+    // The last event reaches the world a step or two later: let the card answer before the
+    // next look at the deck.
+    if (queue_.empty()) waitSteps_ = std::max(waitSteps_, kSettleSteps);
     return;
   }
   if (answers() >= target_) {
