@@ -88,7 +88,8 @@ int GameApp::Run() {
     if (!options_.host.headless && !botBusy && !world.NeedsFrames() && !world.redrawRequested()) {
       platform.WaitForEvent(250, woke);  // a still screen sleeps until something happens
       last = WallClock::now();
-      accumulatedSec = 0;
+      // What woke the loop is stepped in the next pass, not a frame later.
+      accumulatedSec = woke.empty() ? 0 : World::kStepSec;
     } else if (!options_.host.headless) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -179,6 +179,7 @@ void CardTouchController::UpdateKeys() {
     keySide_ = 0;
     return;
   }
+  if (nowTouchPos == keyTarget_) return;  // arrived: still until the next key
   // The finger the keys stand for glides to the hold position.
   const Vec2 to = nowTouchPos + (keyTarget_ - nowTouchPos) * 0.35f;
   const Vec2 step = (keyTarget_ - to).x * (keyTarget_ - to).x < 1 ? keyTarget_ : to;

@@ -32,6 +32,12 @@ bool InputState::Feed(const InputEvent& e) {
   return false;
 }
 
+bool InputState::FitsThisStep(const InputEvent& e) const {
+  if (downThisStep_ || upThisStep_) return false;
+  if (e.type == InputEvent::Type::KeyDown) return !KeyDownThisStep(e.key);
+  return true;
+}
+
 void InputState::EndStep() {
   downThisStep_ = upThisStep_ = false;
   keysDown_.clear();

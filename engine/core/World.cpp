@@ -77,6 +77,7 @@ void World::Step(float dtSec) {
   if (NeedsFrames()) redraw_ = true;  // whatever waits or moves may change the picture
   holdNextStep_ = false;
   clock_.Advance(dtSec);
+  TakePendingInput();
   UpdateTree(*keptRoot_, clock_.gameDt());
   UpdateTree(*sceneRoot_, clock_.gameDt());
   if (tweens_.HasActive()) redraw_ = true;
@@ -145,11 +146,18 @@ void World::ApplyStructuralChanges() {
 bool World::FeedInput(const InputEvent& e) {
   redraw_ = true;
   const bool tookUi = uiEvents_.Feed(*this, e);
-  input_.Feed(e);
+  pendingInput_.push_back(e);
   return tookUi;
+}
+
+void World::TakePendingInput() {
+  while (!pendingInput_.empty() && input_.FitsThisStep(pendingInput_.front())) {
+    input_.Feed(pendingInput_.front());
+    pendingInput_.pop_front();
+  }
 }
 
 bool World::NeedsFrames() const {
   return tweens_.HasActive() || scheduler_.HasPending() || frameHolds_ > 0 || holdNextStep_ ||
-         input_.Active() || !destroys_.empty() || !pendingScene_.empty();
+         input_.Active() || !pendingInput_.empty() || !destroys_.empty() || !pendingScene_.empty();
 }

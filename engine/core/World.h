@@ -4,6 +4,7 @@
 // queued during the step (destroys and scene loads) at one point.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,7 +55,11 @@ class World {
   void Destroy(Node& node, float delaySec = 0);
 
   // ---- input ----
-  // Routes an event to the widgets and the input state. Returns true when a widget took it.
+  // Routes an event to the widgets at once and queues it for the input state, which takes it
+  // at the start of the next step. Every event reaches a step: NeedsFrames() stays true while
+  // any waits, and a step takes no event that would hide one it already took (a release and
+  // the next press, a key pressed twice), so a quick tap is seen as a press and a release.
+  // Returns true when a widget took it.
   bool FeedInput(const InputEvent& e);
 
   // ---- captures ----
@@ -98,6 +103,7 @@ class World {
 
  private:
   void UpdateTree(Node& node, float dtSec);
+  void TakePendingInput();
   void ApplyStructuralChanges();
   void DestroyNow(Node& node);
 
@@ -116,6 +122,7 @@ class World {
   TweenManager tweens_;
   Scheduler scheduler_;
   InputState input_;
+  std::deque<InputEvent> pendingInput_;  // fed, not yet taken by a step
   UiEvents uiEvents_;
   std::vector<std::string> captures_;
   Camera camera_;

@@ -163,13 +163,36 @@ void Platform::WaitForEvent(int timeoutMs, std::vector<InputEvent>& out) {
   if (SDL_WaitEventTimeout(&e, timeoutMs)) Translate(&e, out);
 }
 
-void Platform::Push(const InputEvent& e) {
+void Platform::Push(const InputEvent& e, PointerDevice device) {
   SDL_Event ev{};
   const ScreenSize s = DrawableSize();
   switch (e.type) {
     case InputEvent::Type::PointerDown:
     case InputEvent::Type::PointerMove:
     case InputEvent::Type::PointerUp:
+      if (device == PointerDevice::Mouse) {
+        int ww = 1, wh = 1;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        const int x = static_cast<int>(e.positionPx.x * static_cast<float>(ww) /
+                                       static_cast<float>(std::max(1, s.widthPx)));
+        const int y = static_cast<int>(e.positionPx.y * static_cast<float>(wh) /
+                                       static_cast<float>(std::max(1, s.heightPx)));
+        if (e.type == InputEvent::Type::PointerMove) {
+          ev.type = SDL_MOUSEMOTION;
+          ev.motion.x = x;
+          ev.motion.y = y;
+          ev.motion.state = SDL_BUTTON_LMASK;
+        } else {
+          ev.type =
+              e.type == InputEvent::Type::PointerDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+          ev.button.button = SDL_BUTTON_LEFT;
+          ev.button.state = e.type == InputEvent::Type::PointerDown ? SDL_PRESSED : SDL_RELEASED;
+          ev.button.clicks = 1;
+          ev.button.x = x;
+          ev.button.y = y;
+        }
+        break;
+      }
       ev.type = e.type == InputEvent::Type::PointerDown ? SDL_FINGERDOWN
                 : e.type == InputEvent::Type::PointerUp ? SDL_FINGERUP
                                                         : SDL_FINGERMOTION;

@@ -38,8 +38,10 @@ class Platform {
   void WaitForEvent(int timeoutMs, std::vector<InputEvent>& out);
   bool quitRequested() const { return quit_; }
   // Puts an input event on SDL's own queue as the device would: pointer events as the first
-  // finger's touches, keys as key presses. The next PollEvents reads it like any other.
-  void Push(const InputEvent& e);
+  // finger's touches (or the left mouse button's presses, drags and releases), keys as key
+  // presses. The next PollEvents reads it like any other.
+  enum class PointerDevice { Finger, Mouse };
+  void Push(const InputEvent& e, PointerDevice device = PointerDevice::Finger);
 
   // Drawable size in pixels (differs from the window size on high-DPI screens).
   ScreenSize DrawableSize() const;

@@ -289,3 +289,66 @@ TEST(WorldIdle, NewComponentsGetTheirStartBeforeTheLoopSleeps) {
   EXPECT_TRUE(world.NeedsFrames());
 }
 }  // namespace
+
+namespace {
+// What a component sees of the pointer and the keys, step by step.
+struct InputProbe final : Component {
+  void Update(float) override {
+    const InputState& in = world().input();
+    presses += in.PointerDownThisStep();
+    releases += in.PointerUpThisStep();
+    if (in.PointerUpThisStep()) releasedAt = in.PointerPosition();
+    keyPresses += in.KeyDownThisStep(Key::Right);
+  }
+  int presses = 0, releases = 0, keyPresses = 0;
+  Vec2 releasedAt;
+};
+
+// Events fed between steps all reach a step before the loop may sleep, one transition each.
+TEST(WorldInput, EveryEventFedReachesAStepBeforeTheWorldGoesStill) {
+  using T = InputEvent::Type;
+  struct Case {
+    const char* name;
+    std::vector<InputEvent> burst;  // fed with no step in between
+    int presses, releases, keyPresses;
+  } cases[] = {
+      {"a release after a still hold", {{T::PointerUp, {30, 40}}}, 0, 1, 0},
+      {"a quick tap", {{T::PointerDown, {5, 5}}, {T::PointerUp, {30, 40}}}, 1, 1, 0},
+      {"two taps in one burst",
+       {{T::PointerDown, {5, 5}},
+        {T::PointerUp, {6, 6}},
+        {T::PointerDown, {7, 7}},
+        {T::PointerUp, {30, 40}}},
+       2,
+       2,
+       0},
+      {"a quick key tap", {{T::KeyDown, {}, Key::Right}, {T::KeyUp, {}, Key::Right}}, 0, 0, 1},
+      {"a key tapped twice",
+       {{T::KeyDown, {}, Key::Right},
+        {T::KeyUp, {}, Key::Right},
+        {T::KeyDown, {}, Key::Right},
+        {T::KeyUp, {}, Key::Right}},
+       0,
+       0,
+       2},
+  };
+  for (const Case& c : cases) {
+    World world;
+    InputProbe& probe = world.sceneRoot().AddChild("probe").AddComponent<InputProbe>();
+    const bool startsHeld = c.burst.front().type == T::PointerUp;
+    if (startsHeld) world.FeedInput({T::PointerDown, {30, 40}});
+    for (int i = 0; i < 3; ++i) world.Step();
+    probe.presses = 0;
+    for (const InputEvent& e : c.burst) world.FeedInput(e);
+    EXPECT_TRUE(world.NeedsFrames()) << c.name;  // the loop must not sleep on them
+    for (int i = 0; i < 10 && world.NeedsFrames(); ++i) world.Step();
+    EXPECT_FALSE(world.NeedsFrames()) << c.name;
+    EXPECT_EQ(probe.presses, c.presses) << c.name;
+    EXPECT_EQ(probe.releases, c.releases) << c.name;
+    EXPECT_EQ(probe.keyPresses, c.keyPresses) << c.name;
+    if (c.releases) {
+      EXPECT_EQ(probe.releasedAt, (Vec2{30, 40})) << c.name;
+    }
+  }
+}
+}  // namespace

@@ -72,8 +72,13 @@ bool GameSceneHarness::WaitForControllableCard(float maxSec) {
   return false;
 }
 
+void GameSceneHarness::Pump() {
+  host_->PumpEvents();
+}
+
 void GameSceneHarness::Send(const InputEvent& e) {
-  host_->platform().Push(e);
+  host_->platform().Push(e, pointer == Pointer::Mouse ? Platform::PointerDevice::Mouse
+                                                      : Platform::PointerDevice::Finger);
 }
 
 Vec2 GameSceneHarness::TopCardScreen() {

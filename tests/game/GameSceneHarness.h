@@ -52,6 +52,9 @@ class GameSceneHarness {
     int wins = 1;                  // 0 opens with the introduction
     EffectLog* effects = nullptr;  // set: the sound goes here instead of the mixer
   };
+  // What the pointer gestures are made with.
+  enum class Pointer { Finger, Mouse };
+  Pointer pointer = Pointer::Finger;
 
   // A fresh profile in its own folder.
   explicit GameSceneHarness(const Options& options);
@@ -77,6 +80,9 @@ class GameSceneHarness {
   void MoveBy(Vec2 deltaPx, int moves = 6);
   void Release();
   void Key(::Key key);
+  // Puts one event on the device's queue; Pump() hands the queue to the world without a step.
+  void Send(const InputEvent& e);
+  void Pump();
   // Drags the top card far to one side and lets go; false when no card took it.
   bool Answer(eCardChoiceStateType side);
 
@@ -95,7 +101,6 @@ class GameSceneHarness {
 
  private:
   void Init(const Options& options);
-  void Send(const InputEvent& e);
   Vec2 TopCardScreen();
 
   std::unique_ptr<TempDir> tempDir_;
