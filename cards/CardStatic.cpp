@@ -34,6 +34,14 @@ std::string GetDieCardQuestionStr(UniformRandom& random) {
   return DieCardQuestionLines()[random.Range(0, 4)];
 }
 
+std::string GetDieCardQuestionLine(const std::string& islanderName, const std::string& line) {
+  return "\"" + islanderName + "\" " + line;
+}
+
+std::string GetClueCardQuestionStr(const std::string& clueName) {
+  return "\"" + clueName + "\" 획득하였습니다.";
+}
+
 std::string GetMagicCardUseStr(eMagicItemCardType type) {
   switch (type) {
     case TYPE_MAGICITEMCARD_GOLDMAGNIFYINGGLASS: return "돋보기를 쓴다";

@@ -23,10 +23,6 @@ constexpr float kMagicItemChance = 5.0f;  // percent, from day 3 on
 constexpr float kKeyChance = 30.0f;       // percent, per islander death
 constexpr int kDieDayInterval = 3;
 constexpr float kEndingPosterDelaySec = 0.25f;
-
-std::string Quoted(const std::string& text) {
-  return "\"" + text + "\"";
-}
 }  // namespace
 
 ProgressManager::ProgressManager(const Deps& deps, const RunPorts& ports)
@@ -190,7 +186,7 @@ void ProgressManager::SpawnClueItemCard(int clueId) {
   const ClueInformation& clue = d_.tables.clueInfoDataParser->GetClueInformationById(clueId);
   ports_.cardDeck->SpawnClueItemCard(clue);
   ports_.questionText->ShowNextText();
-  ports_.questionText->SetQuestionString(Quoted(clue.name) + " 획득하였습니다.");
+  ports_.questionText->SetQuestionString(CardStatic::GetClueCardQuestionStr(clue.name));
   ports_.characterNameText->ShowNextText();
   ports_.characterNameText->SetNameStringData(clue.name);
 }
@@ -225,8 +221,8 @@ void ProgressManager::KillRandomCharacter() {
   ports_.characterNameText->ShowNextText();
   ports_.characterNameText->ApplyCharacterInfo(dead);
   ports_.questionText->ShowNextText();
-  ports_.questionText->SetQuestionString(Quoted(dead.name) + " " +
-                                         CardStatic::GetDieCardQuestionStr(d_.random));
+  ports_.questionText->SetQuestionString(
+      CardStatic::GetDieCardQuestionLine(dead.name, CardStatic::GetDieCardQuestionStr(d_.random)));
   if (id == d_.situationMng.nowSituationData.characterId && d_.characterMng.survivalCnt > 0)
     d_.situationMng.SetNextSituation(TYPE_CHOICESSTATE_NONE, true);
   if (d_.random.Chance(kKeyChance)) d_.playerData.getKeyNum += 1;

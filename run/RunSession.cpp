@@ -1,9 +1,60 @@
 #include "run/RunSession.h"
 
+#include "common/Check.h"
 #include "content/ParseDataManager.h"
+#include "run/ClueItemCardRules.h"
+#include "run/MagicItemCardRules.h"
 
-RunSession::RunSession(const RunWorld& world, const RunPorts& ports_)
-    : ports(ports_.WithDefaults()),
+// Passes every deal on to the scene's deck and card factory and remembers the card.
+class RunSession::DealRecorder final : public ICardControl, public ICardDeck {
+ public:
+  DealRecorder(std::optional<DealtCard>& dealt, const RunPorts& scene)
+      : dealt_(dealt), scene_(scene.WithDefaults()) {}
+
+  void GeneratePlayingCard(const SituationInformation& s, const CharacterInformation& c) override {
+    dealt_ = DealtCard{TYPE_CARD_PLAYING, &s, &c};
+    scene_.cardControl->GeneratePlayingCard(s, c);
+  }
+  void SyncUiObj(bool isOn) override { scene_.cardControl->SyncUiObj(isOn); }
+
+  void SpawnClueItemCard(const ClueInformation& clue) override {
+    dealt_ = DealtCard{TYPE_CARD_CLUEITEM};
+    dealt_->clue = &clue;
+    scene_.cardDeck->SpawnClueItemCard(clue);
+  }
+  void SpawnMagicItemCard(eMagicItemCardType type) override {
+    dealt_ = DealtCard{TYPE_CARD_MAGICITEM};
+    dealt_->magic = type;
+    scene_.cardDeck->SpawnMagicItemCard(type);
+  }
+  void NpcDie(const CharacterInformation& dead) override {
+    dealt_ = DealtCard{TYPE_CARD_NPCDIE};
+    dealt_->character = &dead;
+    scene_.cardDeck->NpcDie(dead);
+  }
+  void GameOver(eGameOverType type) override {
+    dealt_ = DealtCard{TYPE_CARD_GAMEOVER};
+    dealt_->gameOver = type;
+    scene_.cardDeck->GameOver(type);
+  }
+  void HideBackCardSpr() override { scene_.cardDeck->HideBackCardSpr(); }
+
+  RunPorts Ports() {
+    RunPorts p = scene_;
+    p.cardControl = this;
+    p.cardDeck = this;
+    return p;
+  }
+
+ private:
+  std::optional<DealtCard>& dealt_;
+  RunPorts scene_;
+};
+
+RunSession::RunSession(const RunWorld& world, const RunPorts& scenePorts)
+    : recorder_(std::make_unique<DealRecorder>(dealt_, scenePorts)),
+      world_(world),
+      ports(recorder_->Ports()),
       characterMng(world.userData, world.random),
       situationMng(*world.tables.situationDataParser, *world.tables.characterInfoDataParser,
                    characterMng, world.userData, world.random),
@@ -12,3 +63,39 @@ RunSession::RunSession(const RunWorld& world, const RunPorts& ports_)
           ProgressManager::Deps{world.tables, world.userData, world.playerData, world.saveMng,
                                 characterMng, situationMng, stateMng, world.random},
           ports) {}
+
+RunSession::~RunSession() = default;
+
+void RunSession::Answer(eCardType kind, eCardChoiceStateType side) {
+  LI_CHECK(side != TYPE_CHOICESSTATE_NONE, "an answer takes a side");
+  LI_CHECK(dealt_ && dealt_->kind == kind, "the answered card is the one dealt last");
+  const DealtCard card = *dealt_;
+  ++answerCount_;
+  switch (kind) {
+    case TYPE_CARD_PLAYING: progressMng.PlayingCardChoiceAnswer(side); break;
+    case TYPE_CARD_NPCDIE: progressMng.PlayingCardChoiceAnswer(TYPE_CHOICESSTATE_NONE); break;
+    case TYPE_CARD_MAGICITEM:
+      if (side == TYPE_CHOICESSTATE_LEFT)
+        MagicItemCardRules::RunMagic(card.magic, stateMng, world_.playerData);
+      else
+        MagicItemCardRules::CancleMagic(card.magic, world_.playerData);
+      progressMng.PlayingCardChoiceAnswer(TYPE_CHOICESSTATE_NONE);
+      break;
+    case TYPE_CARD_CLUEITEM:
+      if (ClueItemCardRules::Choose(*card.clue, world_.userData, *ports.hud))
+        progressMng.GameRealEnding();
+      else
+        progressMng.PlayingCardChoiceAnswer(TYPE_CHOICESSTATE_NONE);
+      break;
+    case TYPE_CARD_GAMEOVER: {
+      IGameDirector* director = ports.director;
+      director->RunAfter(kResultDelaySec, [director] { director->ChangeResultScene(); });
+      break;
+    }
+    case TYPE_CARD_ENDING: break;
+  }
+}
+
+void RunSession::Hold(eCardChoiceStateType side) {
+  if (dealt_ && dealt_->kind == TYPE_CARD_PLAYING) progressMng.PlayingCardChoiceHoldState(side);
+}

@@ -1,5 +1,7 @@
 #include "shell/GameServices.h"
 
+#include <cassert>
+
 #include "common/UniformRandom.h"
 #include "content/AssetManager.h"
 #include "content/ParseDataManager.h"
@@ -10,18 +12,14 @@
 #include "persistence/UserDataManager.h"
 #include "run/PlayerDataManager.h"
 
-namespace {
-GameConfig& PendingConfig() {
-  static GameConfig config;
-  return config;
-}
-}  // namespace
-
-void GameServices::Configure(const GameConfig& config) {
-  PendingConfig() = config;
+GameServices& GameServices::Create(World& world, const GameConfig& config) {
+  assert(!existing(world) && "the services are made once per world");
+  Node& node = world.keptRoot().AddChild(kTypeName);
+  return node.AddComponent<GameServices>(config);
 }
 
-GameServices::GameServices() : config_(PendingConfig()) {}
+GameServices::GameServices() = default;
+GameServices::GameServices(const GameConfig& config) : config_(config) {}
 GameServices::~GameServices() = default;
 
 ParseDataManager& GameServices::tables() {

@@ -1,7 +1,7 @@
 // The objects that outlive scenes and hold the game's data: the tables, the profile store
 // and the services' prefs, the profile, the run state, the saved run, the picture registry
 // and the random source. Each is made on first use; the tables come before the profile,
-// which reads their special id lists.
+// which reads their special id lists. They belong to the world (the host) that made them.
 #pragma once
 
 #include <cstdint>
@@ -28,10 +28,11 @@ class GameServices final : public Singleton<GameServices> {
  public:
   static constexpr const char* kTypeName = "GameServices";
 
-  // The settings the first instance is made with.
-  static void Configure(const GameConfig& config);
+  // Makes the world's instance with these settings (the host does, before any scene).
+  static GameServices& Create(World& world, const GameConfig& config);
 
-  GameServices();
+  GameServices();  // made on first use: the default settings
+  explicit GameServices(const GameConfig& config);
   ~GameServices() override;
 
   ParseDataManager& tables();

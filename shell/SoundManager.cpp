@@ -3,17 +3,10 @@
 #include "common/Clips.h"
 #include "engine/core/AudioBackend.h"
 
-SoundManager* SoundManager::instance = nullptr;
-
-void SoundManager::Awake() {
-  if (!instance) instance = this;
+void SoundManager::SingletonAwake() {
   isMute = false;
   PlayBgm(Clips::title_Bgm);
   Pause_Bgm();
-}
-
-void SoundManager::OnDestroy() {
-  if (instance == this) instance = nullptr;
 }
 
 void SoundManager::PlaySfx(std::string_view clip) {

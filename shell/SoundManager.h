@@ -1,25 +1,21 @@
 // The one sound player of the game: a music player and an effects player, and a mute flag
-// that silences both. Every screen reaches it through SoundManager::instance.
+// that silences both. The host makes it on the world's kept root; screens are handed it when
+// they are built (SoundManager::existing(world)).
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "engine/core/Node.h"
 #include "run/RunPorts.h"
+#include "shell/Singleton.h"
 
 class AudioBackend;
 
-class SoundManager final : public Component, public ISoundPlayer {
+class SoundManager final : public Singleton<SoundManager>, public ISoundPlayer {
  public:
-  static SoundManager* instance;
+  static constexpr const char* kTypeName = "SoundManager";
 
   explicit SoundManager(AudioBackend& audio) : audio_(audio) {}
-
-  // Start-up: the first one becomes the instance; the title music is put on the music player,
-  // started and paused at once.
-  void Awake() override;
-  void OnDestroy() override;
 
   void PlaySfx(std::string_view clip) override;
   void PlayBgm(std::string_view clip) override;
@@ -36,6 +32,9 @@ class SoundManager final : public Component, public ISoundPlayer {
   const std::string& musicClip() const { return clip_; }
 
  private:
+  // Start-up of the instance: the title music is put on the music player, started and paused.
+  void SingletonAwake() override;
+
   AudioBackend& audio_;
   std::string clip_;
   MusicState state_ = MusicState::Stopped;

@@ -53,6 +53,8 @@ struct GameHost::Impl {
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<World> world;
   DrawList list;
+  SoundManager* sound = nullptr;
+  SceneChangeEffectCanvas* fade = nullptr;
   uint64_t captures = 0;
   bool musicPausedByFocus = false;
 };
@@ -109,11 +111,12 @@ bool GameHost::Init(const GameHostOptions& options) {
   const fs::path atlasDir = Resources::BuildAssetsDir() / "atlases";
   for (const std::string& name : AtlasFiles::Names(atlasDir))
     if (!m.textures->LoadAtlas(world.atlases(), atlasDir, name)) Log::Warning(m.textures->error());
-  GameServices::Configure({options.dataDir, options.seed, options.memoryStores});
-  RegisterPictures(GameServices::getInstance(world)->assets(), world.atlases());
-  Node& soundNode = world.keptRoot().AddChild("SoundManager");
-  soundNode.AddComponent<SoundManager>(*m.audio);
-  SceneChangeEffectCanvas::Create(world);
+  GameServices& services =
+      GameServices::Create(world, {options.dataDir, options.seed, options.memoryStores});
+  RegisterPictures(services.assets(), world.atlases());
+  Node& soundNode = world.keptRoot().AddChild(SoundManager::kTypeName);
+  m.sound = &soundNode.AddComponent<SoundManager>(*m.audio);
+  m.fade = &SceneChangeEffectCanvas::Create(world);
   RegisterPlaceholderScenes(world, fontId_);
   world.onSceneLoaded = [&world](const std::string& name) { world.RequestCapture(name); };
   return true;
@@ -131,8 +134,7 @@ std::vector<InputEvent> GameHost::PumpEvents(std::vector<InputEvent> pending) {
 }
 
 void GameHost::OnFocus(bool focused) {
-  SoundManager* sound = SoundManager::instance;
-  if (!sound) return;
+  SoundManager* sound = impl_->sound;
   if (!focused && sound->musicState() == SoundManager::MusicState::Playing) {
     sound->Pause_Bgm();
     impl_->musicPausedByFocus = true;
@@ -161,8 +163,7 @@ void GameHost::Draw() {
   SceneDraw::Build(world, m.list);
   m.renderer->Draw(m.list, false);
   // A scene change is shot once the black fade has cleared, so the picture shows the scene.
-  const SceneChangeEffectCanvas* fade = SceneChangeEffectCanvas::Find(world);
-  if (!fade || fade->alpha() <= 0.0f)
+  if (m.fade->alpha() <= 0.0f)
     for (const std::string& label : world.TakeCaptureRequests()) Capture(label);
   m.renderer->Present();
   world.ClearRedraw();

@@ -1,7 +1,9 @@
 #include "app/game/PlaceholderScenes.h"
 
 #include <string>
+#include <vector>
 
+#include "common/Check.h"
 #include "common/Clips.h"
 #include "engine/core/Ui.h"
 #include "engine/core/Widgets.h"
@@ -9,6 +11,7 @@
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/UserDataManager.h"
 #include "run/PlayerDataManager.h"
+#include "run/RunResult.h"
 #include "run/scene/GameScene.h"
 #include "shell/GameServices.h"
 #include "shell/SceneChangeEffectCanvas.h"
@@ -49,10 +52,23 @@ Button& AddButton(Node& parent, const char* name, const std::string& label, Vec2
   return button;
 }
 
-void ClickAndFade(World& world, const std::string& scene) {
-  if (SoundManager::instance) SoundManager::instance->PlaySfx(Clips::click_sfx);
-  if (SceneChangeEffectCanvas* fade = SceneChangeEffectCanvas::Find(world))
-    fade->FadeToScene(scene, 1.2f);
+// The kept objects a screen uses, found once when it is built.
+struct Shell {
+  SoundManager& sound;
+  SceneChangeEffectCanvas& fade;
+  GameServices& services;
+};
+
+Shell FindShell(World& w) {
+  SoundManager* sound = SoundManager::existing(w);
+  SceneChangeEffectCanvas* fade = SceneChangeEffectCanvas::Find(w);
+  LI_CHECK(sound && fade, "the host makes the sound player and the fade before any scene");
+  return {*sound, *fade, *GameServices::getInstance(w)};
+}
+
+void StartTitleMusic(SoundManager& sound) {
+  sound.Stop_Bgm();
+  sound.PlayBgm(Clips::title_Bgm);
 }
 }  // namespace
 
@@ -61,12 +77,10 @@ void RegisterPlaceholderScenes(World& world, unsigned fontId) {
       "Splash", [](World&, Node& root) { root.AddChild("SplashObj").AddComponent<SplashObj>(); });
 
   world.RegisterScene("TitleScene", [fontId](World& w, Node& root) {
+    const Shell shell = FindShell(w);
     w.camera().background = {0.99f, 0.86f, 0.62f, 1};
-    if (SoundManager::instance) {
-      SoundManager::instance->Stop_Bgm();
-      SoundManager::instance->PlayBgm(Clips::title_Bgm);
-    }
-    UserDataManager& profile = GameServices::getInstance(w)->userData();
+    StartTitleMusic(shell.sound);
+    UserDataManager& profile = shell.services.userData();
     Node& canvas = MakeCanvas(root, {0.99f, 0.86f, 0.62f, 1});
     const SpriteHandle logo = w.atlases().Find(w.atlases().AtlasId("ui_screens"), "img_title_logo");
     if (logo) {
@@ -87,22 +101,26 @@ void RegisterPlaceholderScenes(World& world, unsigned fontId) {
                 std::to_string(profile.keyCnt),
             {0, 150}, {1100, 100}, 48, fontId, {0.45f, 0.28f, 0.16f, 1});
     Button& start = AddButton(canvas, "StartBtn", "시작하기", {0, -420}, fontId);
-    start.onClick = [&w] { ClickAndFade(w, "GameScene"); };
+    start.onClick = [shell] {
+      shell.sound.PlaySfx(Clips::click_sfx);
+      shell.fade.FadeToScene(GameScene::kName, 1.2f);
+    };
   });
 
   world.RegisterScene(GameScene::kName,
                       [fontId](World& w, Node& root) { GameScene::Build(w, root, fontId); });
 
-  // Until the result screen is built: what the run came to, and the way back to the title.
+  // Until the result screen is built: what the run came to, and the way back to the title. It
+  // already does to the profile what the result screen does (and, for the ending screens that
+  // are still to come, marks a reached ending as seen on leaving).
   world.RegisterScene("ResultScene", [fontId](World& w, Node& root) {
-    GameServices& services = *GameServices::getInstance(w);
-    services.playingData().ChangeIsPlaying(false, true);
-    w.camera().background = {0.15f, 0.27f, 0.33f, 1};
-    if (SoundManager::instance) {
-      SoundManager::instance->Stop_Bgm();
-      SoundManager::instance->PlayBgm(Clips::title_Bgm);
-    }
+    const Shell shell = FindShell(w);
+    GameServices& services = shell.services;
     const PlayerDataManager& run = services.playerData();
+    const std::vector<int> newIslanders =
+        RunResult::OpenResultScreen(run, services.userData(), services.playingData());
+    w.camera().background = {0.15f, 0.27f, 0.33f, 1};
+    StartTitleMusic(shell.sound);
     Node& canvas = MakeCanvas(root, {0.15f, 0.27f, 0.33f, 1});
     const bool won = run.rankingNum == 1;
     AddText(canvas, "Title", won ? "마지막 생존자가 되었습니다" : "생존이 끝났습니다", {0, 420},
@@ -110,7 +128,16 @@ void RegisterPlaceholderScenes(World& world, unsigned fontId) {
     AddText(canvas, "Rank",
             std::to_string(run.maxCharacterNum) + "명 중 " + std::to_string(run.rankingNum) + "위",
             {0, 250}, {1100, 110}, 64, fontId, {0.98f, 0.78f, 0.31f, 1});
+    if (!newIslanders.empty())
+      AddText(canvas, "NewIslanders",
+              "새로운 섬사람 " + std::to_string(newIslanders.size()) + "명을 만날 수 있습니다",
+              {0, 120}, {1100, 100}, 52, fontId, {1, 0.96f, 0.9f, 1});
     Button& next = AddButton(canvas, "NextBtn", "타이틀로", {0, -420}, fontId);
-    next.onClick = [&w] { ClickAndFade(w, "TitleScene"); };
+    const eEndingType ending = run.endingType;
+    next.onClick = [shell, ending] {
+      RunResult::MarkEndingSeen(ending, shell.services.userData());
+      shell.sound.PlaySfx(Clips::click_sfx);
+      shell.fade.FadeToScene("TitleScene", 1.2f);
+    };
   });
 }

@@ -1,13 +1,13 @@
 #include "app/sim/HeadlessTable.h"
 
-#include "cards/ClueItemCardRules.h"
-#include "cards/MagicItemCardRules.h"
+#include "cards/CardStatic.h"
 #include "content/CharacterInformation.h"
 #include "content/ClueInformation.h"
 #include "content/SituationInformation.h"
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/UserDataManager.h"
 #include "run/PlayerDataManager.h"
+#include "run/RunResult.h"
 
 // One object per port, so that same-named calls of different components stay apart.
 class HeadlessTable::Ports {
@@ -62,7 +62,7 @@ class HeadlessTable::Ports {
   struct Question : IQuestionText {
     explicit Question(HeadlessTable& table) : t(table) {}
     void SetQuestionString(const std::string& s) override { t.log_.question = s; }
-    void GameOver() override { t.log_.question = "당신은 죽었습니다"; }
+    void GameOver() override { t.log_.question = CardStatic::kGameOverQuestionStr; }
     HeadlessTable& t;
   } question;
 
@@ -142,43 +142,17 @@ void HeadlessTable::StartRun() {
 }
 
 void HeadlessTable::Hold(eCardChoiceStateType side) {
-  if (card_ && card_->kind == TYPE_CARD_PLAYING)
-    session_->progressMng.PlayingCardChoiceHoldState(side);
+  if (card_) session_->Hold(side);
 }
 
 void HeadlessTable::Answer(eCardChoiceStateType side) {
   if (!card_ || side == TYPE_CHOICESSTATE_NONE) return;
-  const DealtCard card = *card_;
+  const eCardType kind = card_->kind;
   card_.reset();
-  ProgressManager& progress = session_->progressMng;
-  switch (card.kind) {
-    case TYPE_CARD_PLAYING: progress.PlayingCardChoiceAnswer(side); break;
-    case TYPE_CARD_NPCDIE: progress.PlayingCardChoiceAnswer(TYPE_CHOICESSTATE_NONE); break;
-    case TYPE_CARD_MAGICITEM:
-      if (side == TYPE_CHOICESSTATE_LEFT) {
-        MagicItemCardRules::RunMagic(card.magic, session_->stateMng, world_.playerData);
-      } else {
-        MagicItemCardRules::CancleMagic(card.magic, world_.playerData);
-      }
-      progress.PlayingCardChoiceAnswer(TYPE_CHOICESSTATE_NONE);
-      break;
-    case TYPE_CARD_CLUEITEM:
-      if (ClueItemCardRules::Choose(*card.clue, world_.userData, *session_->ports.hud)) {
-        progress.GameRealEnding();
-      } else {
-        progress.PlayingCardChoiceAnswer(TYPE_CHOICESSTATE_NONE);
-      }
-      break;
-    case TYPE_CARD_GAMEOVER: session_->ports.director->ChangeResultScene(); break;
-    case TYPE_CARD_ENDING: break;
-  }
+  session_->Answer(kind, side);
 }
 
 void HeadlessTable::FinishResultScreens() {
-  world_.saveMng.ChangeIsPlaying(false, true);
-  if (world_.playerData.rankingNum == 1) world_.userData.RenewUnlockCharacter();
-  if (world_.playerData.endingType == TYPE_ENDING_NORMAL)
-    world_.userData.ChangeIsShowNormalEnding(true, true);
-  if (world_.playerData.endingType == TYPE_ENDING_REAL)
-    world_.userData.ChangeIsShowRealEnding(true, true);
+  RunResult::OpenResultScreen(world_.playerData, world_.userData, world_.saveMng);
+  RunResult::MarkEndingSeen(world_.playerData.endingType, world_.userData);
 }

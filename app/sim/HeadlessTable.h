@@ -1,6 +1,6 @@
-// A run without a screen: the ports remember which card lies on the deck, and Answer() does
-// what answering that card does in the game (the card protocol of each kind). The simulator,
-// the console front and the tests play runs through it.
+// A run without a screen: the ports remember which card lies on the deck, and Answer() hands
+// the answer to the run as the game's cards do (RunSession::Answer). The simulator, the
+// console front and the tests play runs through it.
 #pragma once
 
 #include <memory>
@@ -9,21 +9,13 @@
 #include <vector>
 
 #include "common/Enums.h"
+#include "run/DealtCard.h"
 #include "run/RunPorts.h"
 #include "run/RunSession.h"
 
 class ClueInformation;
 class CharacterInformation;
 class SituationInformation;
-
-struct DealtCard {
-  eCardType kind = TYPE_CARD_PLAYING;
-  const SituationInformation* situation = nullptr;  // situation card
-  const CharacterInformation* character = nullptr;  // speaker, or the dead islander
-  const ClueInformation* clue = nullptr;            // clue card
-  eMagicItemCardType magic = TYPE_MAGICITEMCARD_GOLDMAGNIFYINGGLASS;
-  eGameOverType gameOver = TYPE_GAMEOVER_FOOD_UNDER;
-};
 
 // What the table saw during a run, for reports and tests.
 struct TableLog {

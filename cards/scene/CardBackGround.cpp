@@ -5,11 +5,10 @@
 #include "content/SituationInformation.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/World.h"
-#include "shell/GameServices.h"
 
 void CardBackGround::ApplySituationInfo(const SituationInformation& situationInfo) {
   int type = situationInfo.backgroundId;
-  if (type == -1) type = GameServices::getInstance(world())->random().Range(1, 24);
+  if (type == -1) type = random->Range(1, 24);
   bgType = type;
   const SituationLocation& at = situationInfo.situationLocation;
   if (at.categoryId == 0 && at.packId == 0 && at.talkId >= 0 && at.talkId <= 2)
@@ -25,5 +24,5 @@ void CardBackGround::ApplyGameOverType(eGameOverType gameOverType) {
 
 void CardBackGround::ChangeBackGroundSprite(const std::string& path) {
   if (SpriteRenderer* sprite = node().GetComponent<SpriteRenderer>())
-    sprite->sprite = GameServices::getInstance(world())->assets().LoadSprite(path);
+    sprite->sprite = assets->LoadSprite(path);
 }

@@ -8,9 +8,10 @@
 #include "cards/scene/MagicItemCard.h"
 #include "cards/scene/NpcDieCard.h"
 #include "cards/scene/PlayingCard.h"
+#include "common/Check.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
-#include "run/scene/GameRun.h"
+#include "run/RunSession.h"
 #include "shell/TranslateManager.h"
 
 void CardControl::Awake() {
@@ -21,10 +22,9 @@ void CardControl::Awake() {
 }
 
 void CardControl::Start() {
-  if (CardDeck* deck = Deck().GetComponent<CardDeck>()) {
-    cardDeckUiObj = deck->cardDeckUiObj;
-    if (deck->progressMngObj) progressMng = deck->progressMngObj->GetComponent<GameRun>();
-  }
+  LI_CHECK(cardContext.complete() && cardDeckUiObj, "the scene's builder wires the card factory");
+  overlayRect_ = cardDeckUiObj->GetComponent<RectTransform>();
+  LI_CHECK(overlayRect_, "the card-deck overlay is a widget");
   playingCardHoldState = TYPE_CHOICESSTATE_NONE;
 }
 
@@ -42,52 +42,48 @@ void CardControl::SetChildCard(Node& card) {
   card.localRotation = standardStartLocalQuater;
 }
 
-void CardControl::Deal(Node& card, eCardType type) {
-  nowPlayingCardObj = &card;
-  SetChildCard(card);
+template <typename Card>
+Card& CardControl::Deal(Node& node, eCardType type) {
+  nowPlayingCardObj = &node;
+  SetChildCard(node);
   controlCardType = type;
   world().RequestRedraw();
+  Card* card = node.GetComponent<Card>();
+  LI_CHECK(card, "the template makes the card kind it is named after");
+  card->SetContext(cardContext);
+  return *card;
 }
 
 void CardControl::GeneratePlayingCard(const SituationInformation& situationInformation,
                                       const CharacterInformation& characterInfo) {
-  Node& card = CardTemplates::SituationCard(Deck());
-  Deal(card, TYPE_CARD_PLAYING);
-  auto* playing = card.GetComponent<PlayingCard>();
-  playing->ApplySituationInfo(situationInformation);
-  if (playing->cardCharacterObj)
-    playing->cardCharacterObj->GetComponent<CardCharacter>()->ApplyCharacterInfo(characterInfo);
+  auto& playing = Deal<PlayingCard>(CardTemplates::SituationCard(Deck()), TYPE_CARD_PLAYING);
+  playing.ApplySituationInfo(situationInformation);
+  if (playing.cardCharacterObj)  // the tutorial's first card shows no islander
+    playing.cardCharacterObj->GetComponent<CardCharacter>()->ApplyCharacterInfo(characterInfo);
 }
 
 void CardControl::GenerateGameOverCard(eGameOverType gameOverType) {
-  Node& card = CardTemplates::GameOverCard(Deck());
-  Deal(card, TYPE_CARD_GAMEOVER);
-  card.GetComponent<GameOverCard>()->ApplyGameOverType(gameOverType);
+  Deal<GameOverCard>(CardTemplates::GameOverCard(Deck()), TYPE_CARD_GAMEOVER)
+      .ApplyGameOverType(gameOverType);
 }
 
 void CardControl::GenerateNpcDieCard(const CharacterInformation& info) {
-  Node& card = CardTemplates::NpcDieCard(Deck());
-  Deal(card, TYPE_CARD_NPCDIE);
-  card.GetComponent<NpcDieCard>()->ApplyDieCharacterInfo(info);
+  Deal<NpcDieCard>(CardTemplates::NpcDieCard(Deck()), TYPE_CARD_NPCDIE).ApplyDieCharacterInfo(info);
 }
 
 void CardControl::GenerateMagicItemCard(eMagicItemCardType type) {
-  Node& card = CardTemplates::MagicItemCard(Deck());
-  Deal(card, TYPE_CARD_MAGICITEM);
-  card.GetComponent<MagicItemCard>()->ApplyMagicItemCardType(type);
+  Deal<MagicItemCard>(CardTemplates::MagicItemCard(Deck()), TYPE_CARD_MAGICITEM)
+      .ApplyMagicItemCardType(type);
 }
 
 void CardControl::GenerateClueItemCard(const ClueInformation& clueInfo) {
-  Node& card = CardTemplates::ClueItemCard(Deck());
-  Deal(card, TYPE_CARD_CLUEITEM);
-  card.GetComponent<ClueItemCard>()->ApplyClueInfo(clueInfo);
+  Deal<ClueItemCard>(CardTemplates::ClueItemCard(Deck()), TYPE_CARD_CLUEITEM)
+      .ApplyClueInfo(clueInfo);
 }
 
 void CardControl::SyncUiObj(bool isOrigin) {
-  if (!cardDeckUiObj) return;
-  auto* overlay = cardDeckUiObj->GetComponent<RectTransform>();
-  if (!overlay) return;
-  TranslateManager* translate = TranslateManager::getInstance(world());
+  RectTransform* overlay = overlayRect_;
+  TranslateManager* translate = cardContext.translate;
   if (Node* card = nowPlayingCardObj.get(); card && !card->pendingDestroy()) {
     const WorldTransform t = card->GetWorldTransform();
     overlay->SetScreenPosition(translate->WorldPosToCanvasPos(t.position));
@@ -102,6 +98,5 @@ void CardControl::SyncUiObj(bool isOrigin) {
 void CardControl::PlayingCardChoiceHoldState(eCardChoiceStateType type) {
   if (type == playingCardHoldState) return;
   playingCardHoldState = type;
-  if (progressMng && progressMng->progressManager())
-    progressMng->progressManager()->PlayingCardChoiceHoldState(type);
+  cardContext.run->Hold(type);
 }

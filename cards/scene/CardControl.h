@@ -1,13 +1,15 @@
-// The card factory inside the deck: deals every card, knows which kind is on top and keeps
-// the card-deck overlay (the answer text's widget) on the top card.
+// The card factory inside the deck: deals every card (handing it the context the scene's
+// builder gave the factory), knows which kind is on top, relays the situation card's hold to
+// the run and keeps the card-deck overlay (the answer text's widget) on the top card.
 #pragma once
 
+#include "cards/scene/CardContext.h"
 #include "common/Enums.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "run/RunPorts.h"
 
-class GameRun;
+class RectTransform;
 
 class CardControl final : public Component, public ICardControl {
  public:
@@ -16,7 +18,7 @@ class CardControl final : public Component, public ICardControl {
   eCardType controlCardType = TYPE_CARD_PLAYING;
   Node* cardDeckUiObj = nullptr;
   NodeRef nowPlayingCardObj;  // empty before the first deal and once the card is gone
-  GameRun* progressMng = nullptr;
+  CardContext cardContext;    // set by the scene's builder; every card gets it
   eCardChoiceStateType playingCardHoldState = TYPE_CHOICESSTATE_NONE;
   Vec3 standardStartLocalPos;
   Quat standardStartLocalQuater;
@@ -37,5 +39,8 @@ class CardControl final : public Component, public ICardControl {
 
  private:
   Node& Deck();
-  void Deal(Node& card, eCardType type);
+  RectTransform* overlayRect_ = nullptr;
+  // Puts the card on the deck as the one in play and hands it the context.
+  template <typename Card>
+  Card& Deal(Node& card, eCardType type);
 };

@@ -1,30 +1,31 @@
 #include "cards/scene/CardDeck.h"
 
 #include "cards/scene/CardControl.h"
+#include "common/Check.h"
 #include "engine/core/World.h"
 
-CardControl* CardDeck::Control() {
-  return cardControlObj ? cardControlObj->GetComponent<CardControl>() : nullptr;
+void CardDeck::Start() {
+  LI_CHECK(cardControl && backOfCardObj, "the scene's builder wires the deck");
 }
 
 void CardDeck::SpawnClueItemCard(const ClueInformation& clueInfo) {
-  if (CardControl* c = Control()) c->GenerateClueItemCard(clueInfo);
+  cardControl->GenerateClueItemCard(clueInfo);
 }
 
 void CardDeck::SpawnMagicItemCard(eMagicItemCardType toType) {
-  if (CardControl* c = Control()) c->GenerateMagicItemCard(toType);
+  cardControl->GenerateMagicItemCard(toType);
 }
 
 void CardDeck::NpcDie(const CharacterInformation& info) {
-  if (CardControl* c = Control()) c->GenerateNpcDieCard(info);
+  cardControl->GenerateNpcDieCard(info);
 }
 
 void CardDeck::GameOver(eGameOverType gameOverType) {
-  if (CardControl* c = Control()) c->GenerateGameOverCard(gameOverType);
+  cardControl->GenerateGameOverCard(gameOverType);
   HideBackCardSpr();
 }
 
 void CardDeck::HideBackCardSpr() {
-  if (Node* back = node().Find(kBackOfCardName)) back->SetActive(false);
+  backOfCardObj->SetActive(false);
   world().RequestRedraw();
 }

@@ -10,16 +10,14 @@ class CardDeck final : public Component, public ICardDeck {
  public:
   static constexpr const char* kBackOfCardName = "BackOfCardSprite";
 
-  Node* cardDeckUiObj = nullptr;
-  Node* cardControlObj = nullptr;
-  Node* progressMngObj = nullptr;
+  // Set by the scene's builder.
+  CardControl* cardControl = nullptr;
+  Node* backOfCardObj = nullptr;  // the stack under the card in play
 
+  void Start() override;
   void SpawnClueItemCard(const ClueInformation& clueInfo) override;
   void SpawnMagicItemCard(eMagicItemCardType toType) override;
   void NpcDie(const CharacterInformation& info) override;
   void GameOver(eGameOverType gameOverType) override;
   void HideBackCardSpr() override;
-
- private:
-  CardControl* Control();
 };

@@ -2,6 +2,7 @@
 
 #include "cards/scene/CardLook.h"
 #include "cards/scene/CardText.h"
+#include "common/Check.h"
 #include "content/SituationInformation.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/TweenShortcuts.h"
@@ -9,16 +10,23 @@
 #include "engine/core/World.h"
 #include "shell/TranslateManager.h"
 
+CardSpeechPanel* CardSpeechPanel::Of(Node* node) {
+  CardSpeechPanel* panel = node ? node->GetComponent<CardSpeechPanel>() : nullptr;
+  LI_CHECK(panel, "the card template carries its balloon");
+  return panel;
+}
+
+void CardSpeechPanel::SetContext(const CardContext& context) {
+  uiTextObj = context.speechLabel;
+  translate = context.translate;
+}
+
 void CardSpeechPanel::Start() {
   if (!panelBgSprReneder) panelBgSprReneder = node().GetComponent<SpriteRenderer>();
-  // The label on the overlay of this card's deck.
-  if (!uiTextObj)
-    if (Node* label = world().FindNode(kLabelName)) uiTextObj = label->GetComponent<Text>();
-  if (uiTextObj) {
-    textRect_ = uiTextObj->node().GetComponent<RectTransform>();
-    uiTextObj->enabled = false;
-    uiTextObj->color.a = 0;
-  }
+  LI_CHECK(uiTextObj && translate && panelBgSprReneder, "a balloon gets its label and sprite");
+  textRect_ = uiTextObj->node().GetComponent<RectTransform>();
+  uiTextObj->enabled = false;
+  uiTextObj->color.a = 0;
   PlaceText();
 }
 
@@ -46,10 +54,8 @@ void CardSpeechPanel::ShowHold(eCardChoiceStateType type) {
 
 void CardSpeechPanel::Show(bool mirrored, const std::string& text) {
   if (panelBgSprReneder) panelBgSprReneder->flipX = mirrored;
-  if (uiTextObj) {
-    uiTextObj->enabled = true;
-    uiTextObj->text = CardText::WithLineBreaks(text);
-  }
+  uiTextObj->enabled = true;
+  uiTextObj->text = CardText::WithLineBreaks(text);
   MoveBalloon(CardLook::kBalloonShownY, 1);
 }
 
@@ -66,9 +72,8 @@ void CardSpeechPanel::MoveBalloon(float y, float textAlpha) {
           [balloon](float v) { balloon->localPosition.y = v; }, y, CardLook::kBalloonMoveSec)
       .SetEase(Ease::OutCubic)
       .SetTarget(balloon);
-  if (uiTextObj)
-    TweenShortcuts::Fade(w, *uiTextObj, textAlpha, CardLook::kBalloonTextFadeSec)
-        .SetEase(Ease::OutCubic);
+  TweenShortcuts::Fade(w, *uiTextObj, textAlpha, CardLook::kBalloonTextFadeSec)
+      .SetEase(Ease::OutCubic);
 }
 
 void CardSpeechPanel::Update(float) {
@@ -76,20 +81,18 @@ void CardSpeechPanel::Update(float) {
     Quat q = node().localRotation;
     q.z = -cardObj->localRotation.z;
     node().localRotation = q.Normalized();
-    if (textRect_) textRect_->node().localRotation = node().localRotation;
+    textRect_->node().localRotation = node().localRotation;
   }
   PlaceText();
 }
 
 void CardSpeechPanel::PlaceText() {
-  if (!textRect_ || !panelBgSprReneder) return;
   const WorldTransform t = node().GetWorldTransform();
   const bool mirrored = panelBgSprReneder->flipX;
   // The anchor point beside the balloon's centre, on the side the text grows from.
   const float side =
       mirrored ? -CardLook::kBalloonTextOffsetUnits : CardLook::kBalloonTextOffsetUnits;
   const Vec3 anchor = t.position + Vec3{side, 0, 0};
-  TranslateManager* translate = TranslateManager::getInstance(world());
   Vec2 canvas = translate->WorldPosToCanvasPos(anchor);
   const float balloonHeight = panelBgSprReneder->DrawnSize().y * std::fabs(t.scale.y);
   const float screenHeight = static_cast<float>(world().screen().heightPx);

@@ -1,10 +1,11 @@
 // The balloon on a card that shows the answer the card is held towards. The balloon is a
 // sprite on the card; its text is the one "SpeechLabel" widget on the card-deck overlay,
-// which each new card's balloon takes over at its start-up.
+// which each new card's balloon is handed with the card's context and takes over at start-up.
 #pragma once
 
 #include <string>
 
+#include "cards/scene/CardContext.h"
 #include "common/Enums.h"
 #include "engine/core/Node.h"
 
@@ -24,7 +25,10 @@ class CardSpeechPanel final : public Component {
   std::string rightAnswerStr = "기본 오른쪽";
   // The card whose tilt the balloon cancels.
   Node* cardObj = nullptr;
+  TranslateManager* translate = nullptr;
 
+  // The label and the coordinate helper, from the card's context.
+  void SetContext(const CardContext& context);
   void Start() override;
   void Update(float dtSec) override;
 
@@ -40,10 +44,8 @@ class CardSpeechPanel final : public Component {
     isDoSync = false;
     ActionClean();
   }
-  // The balloon on the node, if any.
-  static CardSpeechPanel* Of(Node* node) {
-    return node ? node->GetComponent<CardSpeechPanel>() : nullptr;
-  }
+  // The balloon on the node (the card templates always give a card with a balloon one).
+  static CardSpeechPanel* Of(Node* node);
 
  private:
   void Show(bool mirrored, const std::string& text);

@@ -124,7 +124,6 @@ Node& GameOverCard(Node& deck) {
 Node& NpcDieCard(Node& deck) {
   CardParts p = Common(deck, "NpcDieCard");
   ::NpcDieCard& card = AddCard<::NpcDieCard>(p);
-  p.background->GetComponent<CardBackGround>()->ChangeBackGroundSprite(CardLook::kNpcDieBackground);
   card.cardCharacterObj = &AddFigure(p);
   Node& cross = p.face->AddChild("XSprite");
   cross.localPosition = CardLook::kCrossPos;

@@ -9,6 +9,7 @@
 #include "cards/scene/MagicItemCard.h"
 #include "cards/scene/NpcDieCard.h"
 #include "cards/scene/PlayingCard.h"
+#include "common/Check.h"
 #include "engine/core/TweenShortcuts.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
@@ -17,6 +18,7 @@ void CardTouchController::Start() {
   if (tuning.maxMoveWidthDistance <= 0) tuning = CardFeel::Swipe();
   tuning = CardDragGeometry::ScaleToScreen(tuning, world().screen());
   cardControlCast = node().GetComponent<CardControl>();
+  LI_CHECK(cardControlCast, "the finger's controller sits beside the card factory");
 }
 
 void CardTouchController::Update(float) {
@@ -46,7 +48,6 @@ void CardTouchController::UpdatePointer() {
 }
 
 DeckCard* CardTouchController::CardComponent(Node& card) const {
-  if (!cardControlCast) return nullptr;
   switch (cardControlCast->controlCardType) {
     case TYPE_CARD_PLAYING: return card.GetComponent<PlayingCard>();
     case TYPE_CARD_NPCDIE: return card.GetComponent<NpcDieCard>();
@@ -114,8 +115,7 @@ void CardTouchController::CheckSelectCardChoiceHoldState() {
     card->ChoiceHoldRight();
   else
     card->ChoiceHoldNone();
-  if (dynamic_cast<PlayingCard*>(card) && cardControlCast)
-    cardControlCast->PlayingCardChoiceHoldState(hold);
+  if (dynamic_cast<PlayingCard*>(card)) cardControlCast->PlayingCardChoiceHoldState(hold);
 }
 
 void CardTouchController::TouchEnd(Vec2) {
@@ -139,7 +139,7 @@ void CardTouchController::ReplaceSelectCard() {
 // ---- keys -----------------------------------------------------------------------------
 
 Vec2 CardTouchController::CardScreenPosition() const {
-  Node* card = cardControlCast ? cardControlCast->nowPlayingCardObj.get() : nullptr;
+  Node* card = cardControlCast->nowPlayingCardObj.get();
   if (!card) return {};
   return world().camera().WorldToScreen(card->WorldPosition(), world().screen());
 }

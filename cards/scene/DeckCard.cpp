@@ -1,16 +1,25 @@
 #include "cards/scene/DeckCard.h"
 
 #include "cards/scene/CardBackGround.h"
+#include "common/Check.h"
 #include "common/UniformRandom.h"
 #include "engine/core/Physics2D.h"
 #include "engine/core/TweenShortcuts.h"
 #include "engine/core/World.h"
-#include "run/scene/GameRun.h"
-#include "shell/GameServices.h"
+#include "run/RunSession.h"
+
+void DeckCard::SetContext(const CardContext& cardContext) {
+  context = cardContext;
+  CardBackGround* bg = BackGround();
+  bg->random = context.random;
+  bg->assets = context.assets;
+}
 
 void DeckCard::Start() {
+  LI_CHECK(context.complete(), "a card is dealt with its context");
   choiceHoidType = TYPE_CHOICESSTATE_NONE;
   rb2D = node().GetComponent<Rigidbody2D>();
+  LI_CHECK(rb2D, "a card template carries its body");
   OnStartUp();
   entryStarted_ = true;
   // One timed sequence on the card's rotation: edge-on, the face shows, back, controllable.
@@ -51,11 +60,9 @@ void DeckCard::ActionClean(float power) {
     force.x = -force.x;
     torque = -torque;
   }
-  if (rb2D) {
-    rb2D->SetDynamic();
-    rb2D->AddForce(force);
-    rb2D->AddTorque(torque);
-  }
+  rb2D->SetDynamic();
+  rb2D->AddForce(force);
+  rb2D->AddTorque(torque);
   node().localPosition.z -= 1;  // drawn over the card dealt next
   OnFling();
   isCanControl = false;
@@ -63,24 +70,18 @@ void DeckCard::ActionClean(float power) {
 }
 
 void DeckCard::FlingAway() {
-  ActionClean(Random().Value(CardLook::kFlingPowerMin, CardLook::kFlingPowerMax));
+  ActionClean(context.random->Value(CardLook::kFlingPowerMin, CardLook::kFlingPowerMax));
   // A spring-back or the entry still running on the card stops here.
   world().tweens().Kill(&node());
 }
 
-void DeckCard::ReportAnswer(eCardChoiceStateType type) {
-  if (GameRun* run = FindProgressManager()) run->PlayingCardChoiceAnswer(type);
+void DeckCard::ReportAnswer(eCardType kind, eCardChoiceStateType side) {
+  context.run->Answer(kind, side);
 }
 
 CardBackGround* DeckCard::BackGround() const {
-  return cardBackGroundObj ? cardBackGroundObj->GetComponent<CardBackGround>() : nullptr;
-}
-
-GameRun* DeckCard::FindProgressManager() {
-  Node* n = world().FindNode(kProgressManagerName);
-  return n ? n->GetComponent<GameRun>() : nullptr;
-}
-
-UniformRandom& DeckCard::Random() {
-  return GameServices::getInstance(world())->random();
+  CardBackGround* bg =
+      cardBackGroundObj ? cardBackGroundObj->GetComponent<CardBackGround>() : nullptr;
+  LI_CHECK(bg, "a card template carries its picture");
+  return bg;
 }

@@ -5,26 +5,24 @@
 // loop. The kinds differ in their feedback, their closing step and what their answer does.
 #pragma once
 
+#include "cards/scene/CardContext.h"
 #include "cards/scene/CardLook.h"
 #include "common/Enums.h"
 #include "engine/core/Node.h"
 
 class CardBackGround;
-class GameRun;
 class Rigidbody2D;
-class UniformRandom;
 
 class DeckCard : public Component {
  public:
-  static constexpr const char* kProgressManagerName = "ProgressManager";
-  static constexpr const char* kGameDirectorName = "GameDirector";
-
   Node* cardBackGroundObj = nullptr;
   Node* blindSpriteObj = nullptr;
   bool isCanControl = false;
   eCardChoiceStateType choiceHoidType = TYPE_CHOICESSTATE_NONE;
   Rigidbody2D* rb2D = nullptr;
 
+  // The factory hands the card what it needs before it applies the card's data.
+  virtual void SetContext(const CardContext& cardContext);
   void Start() override;
 
   void ChoiceHoldNone() { ChangeHold(TYPE_CHOICESSTATE_NONE); }
@@ -53,11 +51,11 @@ class DeckCard : public Component {
   void ChangeHold(eCardChoiceStateType type);
   // Flings with a random power and stops the card's own running tweens.
   void FlingAway();
-  void ReportAnswer(eCardChoiceStateType type);
+  // Hands the answer to the run (the kind's rules and the turn loop).
+  void ReportAnswer(eCardType kind, eCardChoiceStateType side);
   CardBackGround* BackGround() const;
-  // The turn loop of the scene (the object named "ProgressManager").
-  GameRun* FindProgressManager();
-  UniformRandom& Random();
+
+  CardContext context;
 
  private:
   bool entryStarted_ = false;

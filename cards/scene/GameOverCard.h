@@ -6,8 +6,6 @@
 
 class GameOverCard final : public DeckCard {
  public:
-  static constexpr float kResultDelaySec = 1.2f;
-
   void ApplyGameOverType(eGameOverType type);
   bool Choice() override;
 

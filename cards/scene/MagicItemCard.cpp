@@ -1,11 +1,8 @@
 #include "cards/scene/MagicItemCard.h"
 
 #include "cards/CardStatic.h"
-#include "cards/MagicItemCardRules.h"
 #include "cards/scene/CardBackGround.h"
 #include "cards/scene/CardSpeechPanel.h"
-#include "run/scene/GameRun.h"
-#include "shell/GameServices.h"
 
 namespace {
 const char* BackgroundPath(eMagicItemCardType type) {
@@ -18,46 +15,31 @@ const char* BackgroundPath(eMagicItemCardType type) {
 }
 }  // namespace
 
-void MagicItemCard::ApplyMagicItemCardType(eMagicItemCardType toType) {
-  magicItemCardType = toType;
-  if (CardSpeechPanel* panel = CardSpeechPanel::Of(cardSpeechPanel)) {
-    panel->rightAnswerStr = CardStatic::GetMagicCardPassStr();
-    panel->leftAnswerStr = CardStatic::GetMagicCardUseStr(toType);
-  }
-  if (CardBackGround* bg = BackGround()) bg->ChangeBackGroundSprite(BackgroundPath(toType));
+void MagicItemCard::SetContext(const CardContext& cardContext) {
+  DeckCard::SetContext(cardContext);
+  CardSpeechPanel::Of(cardSpeechPanel)->SetContext(context);
 }
 
-void MagicItemCard::OnStartUp() {
-  castProgressMng = FindProgressManager();
+void MagicItemCard::ApplyMagicItemCardType(eMagicItemCardType toType) {
+  magicItemCardType = toType;
+  CardSpeechPanel* panel = CardSpeechPanel::Of(cardSpeechPanel);
+  panel->rightAnswerStr = CardStatic::GetMagicCardPassStr();
+  panel->leftAnswerStr = CardStatic::GetMagicCardUseStr(toType);
+  BackGround()->ChangeBackGroundSprite(BackgroundPath(toType));
 }
 
 void MagicItemCard::OnHoldChanged(eCardChoiceStateType type) {
-  if (CardSpeechPanel* panel = CardSpeechPanel::Of(cardSpeechPanel)) panel->ShowHold(type);
+  CardSpeechPanel::Of(cardSpeechPanel)->ShowHold(type);
 }
 
 void MagicItemCard::OnFling() {
-  if (CardSpeechPanel* panel = CardSpeechPanel::Of(cardSpeechPanel)) panel->Fling();
-}
-
-void MagicItemCard::RunMagic() {
-  RunSession* session = castProgressMng ? castProgressMng->session() : nullptr;
-  if (!session) return;
-  MagicItemCardRules::RunMagic(magicItemCardType, session->stateMng,
-                               GameServices::getInstance(world())->playerData());
-}
-
-void MagicItemCard::CancleMagic() {
-  MagicItemCardRules::CancleMagic(magicItemCardType,
-                                  GameServices::getInstance(world())->playerData());
+  CardSpeechPanel::Of(cardSpeechPanel)->Fling();
 }
 
 bool MagicItemCard::Choice() {
   if (choiceHoidType == TYPE_CHOICESSTATE_NONE) return false;
-  if (choiceHoidType == TYPE_CHOICESSTATE_LEFT)
-    RunMagic();
-  else
-    CancleMagic();
-  if (castProgressMng) castProgressMng->PlayingCardChoiceAnswer(TYPE_CHOICESSTATE_NONE);
+  // The item is used (left) or passed (right) and the run goes on before the card flies.
+  ReportAnswer(TYPE_CARD_MAGICITEM, choiceHoidType);
   FlingAway();
   return true;
 }

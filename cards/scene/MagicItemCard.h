@@ -1,23 +1,19 @@
-// A magic item card: the left answer uses the item, the right one passes.
+// A magic item card: the left answer uses the item, the right one passes (the run applies
+// either).
 #pragma once
 
 #include "cards/scene/DeckCard.h"
-
-class GameRun;
 
 class MagicItemCard final : public DeckCard {
  public:
   Node* cardSpeechPanel = nullptr;
   eMagicItemCardType magicItemCardType = TYPE_MAGICITEMCARD_GOLDMAGNIFYINGGLASS;
-  GameRun* castProgressMng = nullptr;
 
+  void SetContext(const CardContext& cardContext) override;
   void ApplyMagicItemCardType(eMagicItemCardType toType);
   bool Choice() override;
-  void RunMagic();
-  void CancleMagic();
 
  protected:
-  void OnStartUp() override;
   void OnHoldChanged(eCardChoiceStateType type) override;
   void OnFling() override;
 };

@@ -1,26 +1,36 @@
 #include "cards/scene/NpcDieCard.h"
 
+#include "cards/scene/CardBackGround.h"
 #include "cards/scene/CardCharacter.h"
+#include "common/Check.h"
 #include "common/Clips.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/TweenShortcuts.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
-#include "run/scene/GameRun.h"
-#include "shell/SoundManager.h"
+#include "run/RunPorts.h"
 #include "shell/TranslateManager.h"
 #include "shell/UiVisibleCon.h"
 
 void NpcDieCard::ApplyDieCharacterInfo(const CharacterInformation& info) {
   textStr.assign(1, ' ');  // one space (assign: GCC 12 warns wrongly on = " ")
+  BackGround()->ChangeBackGroundSprite(CardLook::kNpcDieBackground);
   if (cardCharacterObj)
     if (auto* figure = cardCharacterObj->GetComponent<CardCharacter>())
       figure->ApplyCharacterInfo(info);
 }
 
+void NpcDieCard::SetContext(const CardContext& cardContext) {
+  DeckCard::SetContext(cardContext);
+  LI_CHECK(context.npcDieTextUi, "the islander-death card gets its line");
+  npcDieTextUi = context.npcDieTextUi;
+  textRect_ = npcDieTextUi->GetComponent<RectTransform>();
+  LI_CHECK(textRect_ && TextUi() && npcDieTextUi->GetComponent<Text>(),
+           "the islander-death line is a text widget that can hide");
+}
+
 void NpcDieCard::OnStartUp() {
-  if (!npcDieTextUi) npcDieTextUi = world().FindNode(kTextUiName);
-  if (SoundManager::instance) SoundManager::instance->PlaySfx(Clips::cardSelect_sfx);
+  context.sound->PlaySfx(Clips::cardSelect_sfx);
 }
 
 void NpcDieCard::OnEntryDone() {
@@ -32,28 +42,23 @@ void NpcDieCard::OnEntryDone() {
 }
 
 UiVisibleCon* NpcDieCard::TextUi() {
-  return npcDieTextUi ? npcDieTextUi->GetComponent<UiVisibleCon>() : nullptr;
+  return npcDieTextUi->GetComponent<UiVisibleCon>();
 }
 
 void NpcDieCard::Update(float) {
-  if (!npcDieTextUi) return;
-  auto* rect = npcDieTextUi->GetComponent<RectTransform>();
-  if (!rect) return;
-  const Vec2 at =
-      TranslateManager::getInstance(world())->WorldPosToCanvasPos(node().WorldPosition());
-  rect->SetScreenPosition(at + Vec2{0, kTextRaiseCanvas * rect->scale()});
+  const Vec2 at = context.translate->WorldPosToCanvasPos(node().WorldPosition());
+  textRect_->SetScreenPosition(at + Vec2{0, kTextRaiseCanvas * textRect_->scale()});
 }
 
 void NpcDieCard::ShowNpcDieTextUi() {
-  if (!npcDieTextUi) return;
-  if (auto* text = npcDieTextUi->GetComponent<Text>()) text->text = textStr;
-  if (UiVisibleCon* ui = TextUi()) ui->ChangeVisible(true);
+  npcDieTextUi->GetComponent<Text>()->text = textStr;
+  TextUi()->ChangeVisible(true);
 }
 
 bool NpcDieCard::Choice() {
   if (choiceHoidType == TYPE_CHOICESSTATE_NONE) return false;
   FlingAway();
-  if (UiVisibleCon* ui = TextUi()) ui->ChangeVisible(false);
-  ReportAnswer(TYPE_CHOICESSTATE_NONE);
+  TextUi()->ChangeVisible(false);
+  ReportAnswer(TYPE_CARD_NPCDIE, choiceHoidType);
   return true;
 }

@@ -6,6 +6,7 @@
 #include "cards/scene/DeckCard.h"
 
 class CharacterInformation;
+class RectTransform;
 class UiVisibleCon;
 
 class NpcDieCard final : public DeckCard {
@@ -18,6 +19,7 @@ class NpcDieCard final : public DeckCard {
   Node* npcDieTextUi = nullptr;
   std::string textStr;
 
+  void SetContext(const CardContext& cardContext) override;
   void ApplyDieCharacterInfo(const CharacterInformation& info);
   void Update(float dtSec) override;
   bool Choice() override;
@@ -29,4 +31,5 @@ class NpcDieCard final : public DeckCard {
 
  private:
   UiVisibleCon* TextUi();
+  RectTransform* textRect_ = nullptr;
 };

@@ -4,22 +4,20 @@
 #include "cards/scene/CardCharacter.h"
 #include "cards/scene/CardSpeechPanel.h"
 #include "common/Clips.h"
-#include "shell/SoundManager.h"
-
-namespace {
-void PlaySfx(std::string_view clip) {
-  if (SoundManager::instance) SoundManager::instance->PlaySfx(clip);
-}
-}  // namespace
+#include "run/RunPorts.h"
 
 void PlayingCard::ApplySituationInfo(const SituationInformation& situationInfo) {
-  if (CardSpeechPanel* panel = CardSpeechPanel::Of(cardSpeechPanel))
-    panel->ApplySituationInfo(situationInfo);
-  if (CardBackGround* bg = BackGround()) bg->ApplySituationInfo(situationInfo);
+  CardSpeechPanel::Of(cardSpeechPanel)->ApplySituationInfo(situationInfo);
+  BackGround()->ApplySituationInfo(situationInfo);
+}
+
+void PlayingCard::SetContext(const CardContext& cardContext) {
+  DeckCard::SetContext(cardContext);
+  CardSpeechPanel::Of(cardSpeechPanel)->SetContext(context);
 }
 
 void PlayingCard::OnStartUp() {
-  PlaySfx(Clips::cardSelect_sfx);
+  context.sound->PlaySfx(Clips::cardSelect_sfx);
 }
 
 void PlayingCard::OnEntryDone() {
@@ -28,21 +26,19 @@ void PlayingCard::OnEntryDone() {
 }
 
 void PlayingCard::OnHoldChanged(eCardChoiceStateType type) {
-  CardSpeechPanel* panel = CardSpeechPanel::Of(cardSpeechPanel);
-  if (!panel) return;
-  panel->ShowHold(type);
-  if (type != TYPE_CHOICESSTATE_NONE) PlaySfx(Clips::cardChoice_sfx);
+  CardSpeechPanel::Of(cardSpeechPanel)->ShowHold(type);
+  if (type != TYPE_CHOICESSTATE_NONE) context.sound->PlaySfx(Clips::cardChoice_sfx);
 }
 
 void PlayingCard::OnFling() {
-  if (CardSpeechPanel* panel = CardSpeechPanel::Of(cardSpeechPanel)) panel->Fling();
+  CardSpeechPanel::Of(cardSpeechPanel)->Fling();
 }
 
 bool PlayingCard::Choice() {
   if (choiceHoidType == TYPE_CHOICESSTATE_NONE) return false;
   const eCardChoiceStateType answer = choiceHoidType;
   FlingAway();
-  ReportAnswer(answer);
-  PlaySfx(Clips::cardSelect_sfx);
+  ReportAnswer(TYPE_CARD_PLAYING, answer);
+  context.sound->PlaySfx(Clips::cardSelect_sfx);
   return true;
 }

@@ -1,5 +1,6 @@
 #include "cards/scene/QuestionText.h"
 
+#include "cards/CardStatic.h"
 #include "cards/scene/CardText.h"
 #include "engine/core/TweenShortcuts.h"
 #include "engine/core/Ui.h"
@@ -10,7 +11,7 @@ void QuestionText::RenewText() {
 }
 
 void QuestionText::GameOver() {
-  questionString = kDeathLine;
+  questionString = CardStatic::kGameOverQuestionStr;
   RenewText();
   if (!uiText) return;
   Text* t = uiText;

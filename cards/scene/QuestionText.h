@@ -8,8 +8,6 @@
 
 class QuestionText final : public CardTextLine, public IQuestionText {
  public:
-  static constexpr const char* kDeathLine = "당신은 죽었습니다";
-
   QuestionText() { moveActionPower = 50; }
 
   std::string questionString = "첫 텍스트";

@@ -143,6 +143,21 @@ void World::ApplyStructuralChanges() {
   }
 }
 
+Component* World::FindSingleton(std::type_index type) const {
+  const auto it = singletons_.find(type);
+  return it == singletons_.end() ? nullptr : it->second;
+}
+
+void World::RegisterSingleton(std::type_index type, Component& instance) {
+  assert(!FindSingleton(type) && "one instance per type");
+  singletons_[type] = &instance;
+}
+
+void World::ForgetSingleton(std::type_index type, const Component& instance) {
+  const auto it = singletons_.find(type);
+  if (it != singletons_.end() && it->second == &instance) singletons_.erase(it);
+}
+
 bool World::FeedInput(const InputEvent& e) {
   redraw_ = true;
   const bool tookUi = uiEvents_.Feed(*this, e);

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,13 @@ class World {
 
   // Destroys the node (with its subtree) at the end of the step, or after delaySec of game time.
   void Destroy(Node& node, float delaySec = 0);
+
+  // ---- singletons ----
+  // The one component of a type that this world keeps for every scene (the managers and the
+  // sound player). Two worlds in one process never share them.
+  Component* FindSingleton(std::type_index type) const;
+  void RegisterSingleton(std::type_index type, Component& instance);
+  void ForgetSingleton(std::type_index type, const Component& instance);
 
   // ---- input ----
   // Routes an event to the widgets at once and queues it for the input state, which takes it
@@ -122,7 +131,8 @@ class World {
   TweenManager tweens_;
   Scheduler scheduler_;
   InputState input_;
-  std::deque<InputEvent> pendingInput_;  // fed, not yet taken by a step
+  std::deque<InputEvent> pendingInput_;
+  std::unordered_map<std::type_index, Component*> singletons_;  // fed, not yet taken by a step
   UiEvents uiEvents_;
   std::vector<std::string> captures_;
   Camera camera_;

@@ -1,5 +1,6 @@
 #include "run/scene/GameDirector.h"
 
+#include "common/Check.h"
 #include "common/Clips.h"
 #include "content/Statics.h"
 #include "engine/core/World.h"
@@ -26,13 +27,14 @@ void GameDirector::Awake() {
     playerData.isIphoneX = true;
   }
   TranslateManager::getInstance(w)->mainCamera = mainCamera;
-  if (SceneChangeEffectCanvas* fade = SceneChangeEffectCanvas::Find(w))
-    sceneChangeEffectCanvasObj = &fade->node();
+  SceneChangeEffectCanvas* fade = SceneChangeEffectCanvas::Find(w);
+  LI_CHECK(fade, "the host makes the scene-change fade before any scene");
+  sceneChangeEffectCanvasObj = &fade->node();
   services.userData().onCallRenewKeyCnt = nullptr;  // nothing here shows the key count
-  if (SoundManager* sound = SoundManager::instance) {
-    sound->Stop_Bgm();
-    sound->PlayBgm(Clips::gamescene_Bgm);
-  }
+  sound_ = SoundManager::existing(w);
+  LI_CHECK(sound_, "the host makes the sound player before any scene");
+  sound_->Stop_Bgm();
+  sound_->PlayBgm(Clips::gamescene_Bgm);
 }
 
 void GameDirector::ChangeResultScene() {
@@ -40,16 +42,12 @@ void GameDirector::ChangeResultScene() {
   if (resultRequested_) return;
   resultRequested_ = true;
   World& w = world();
-  if (SceneChangeEffectCanvas* fade =
-          sceneChangeEffectCanvasObj
-              ? sceneChangeEffectCanvasObj->GetComponent<SceneChangeEffectCanvas>()
-              : nullptr)
-    fade->FadeInOutEffect(kFadeSec);
+  sceneChangeEffectCanvasObj->GetComponent<SceneChangeEffectCanvas>()->FadeInOutEffect(kFadeSec);
   w.scheduler().Invoke(this, "LoadResultScene", kFadeSec / 2, [&w] { w.LoadScene(kResultScene); });
 }
 
 void GameDirector::GameOver() {
-  if (SoundManager* sound = SoundManager::instance) sound->Stop_Bgm();
+  sound_->Stop_Bgm();
   Camera* camera = mainCamera;
   const Color grey = Statics::TransFloatRGB(kGameOverGrey, kGameOverGrey, kGameOverGrey, 255);
   world()
@@ -60,5 +58,5 @@ void GameDirector::GameOver() {
 }
 
 void GameDirector::RunAfter(float delaySec, std::function<void()> step) {
-  world().scheduler().Invoke(this, "EndingPoster", delaySec, std::move(step));
+  world().scheduler().Invoke(this, "RunAfter", delaySec, std::move(step));
 }

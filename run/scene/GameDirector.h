@@ -37,5 +37,6 @@ class GameDirector final : public Component, public IGameDirector {
   void RunAfter(float delaySec, std::function<void()> step) override;
 
  private:
+  class SoundManager* sound_ = nullptr;
   bool resultRequested_ = false;
 };

@@ -8,6 +8,7 @@
 #include "cards/scene/CharacterNameText.h"
 #include "cards/scene/NpcDieCard.h"
 #include "cards/scene/QuestionText.h"
+#include "common/Check.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
@@ -16,6 +17,7 @@
 #include "run/scene/GameSceneLayout.h"
 #include "shell/GameServices.h"
 #include "shell/SoundManager.h"
+#include "shell/TranslateManager.h"
 #include "shell/UiVisibleCon.h"
 #include "shell/hud/GameHud.h"
 #include "shell/hud/UIManager.h"
@@ -36,9 +38,10 @@ Deck BuildDeck(World& w, Node& root) {
   // The finger moves the card before the overlay follows it, in the same step.
   controlNode.AddComponent<CardTouchController>();
   CardControl& control = controlNode.AddComponent<CardControl>();
-  deck.cardControlObj = &controlNode;
+  deck.cardControl = &control;
 
   Node& back = deckNode.AddChild(CardDeck::kBackOfCardName);
+  deck.backOfCardObj = &back;
   back.localPosition = L::kStackOffset;
   SpriteRenderer& stack = back.AddComponent<SpriteRenderer>();
   stack.sprite = w.atlases().Find(w.atlases().AtlasId("cards_frame"), CardLook::kStackSprite);
@@ -64,7 +67,6 @@ void Build(World& w, Node& root, uint32_t fontId) {
   director.uiManagerObj = &uiNode;
 
   const Deck deck = BuildDeck(w, root);
-  deck.deck->progressMngObj = &runNode;
 
   // The canvas: the overlay that follows the card, the lines above and below it.
   Node& canvas = root.AddChild("GameCanvas");
@@ -72,7 +74,7 @@ void Build(World& w, Node& root, uint32_t fontId) {
   canvas.AddComponent<RectTransform>().Stretch();
   Node& overlay = canvas.AddChild("CardDeckUi");
   overlay.AddComponent<RectTransform>().sizeDelta = L::kCardOverlaySize;
-  deck.deck->cardDeckUiObj = &overlay;
+  deck.control->cardDeckUiObj = &overlay;
   Text& speech = AddTextWidget(overlay, CardSpeechPanel::kLabelName, {}, CardLook::kAnswerTextSize,
                                CardLook::kAnswerFontSize, fontId, CardLook::kAnswerTextColor);
   speech.enabled = false;
@@ -108,12 +110,23 @@ void Build(World& w, Node& root, uint32_t fontId) {
   ports.questionText = &questionText;
   ports.characterNameText = &nameText;
   ports.hud = &ui;
-  ports.sound = SoundManager::instance;
+  SoundManager* sound = SoundManager::existing(w);
+  LI_CHECK(sound, "the host makes the sound player before any scene");
+  ports.sound = sound;
   ports.director = &director;
   run.Create({services.tables(), services.userData(), services.playerData(), services.playingData(),
               services.random()},
              ports);
   ui.castCharacterMng = &run.session()->characterMng;
+
+  CardContext& cards = deck.control->cardContext;
+  cards.run = run.session();
+  cards.sound = sound;
+  cards.random = &services.random();
+  cards.assets = &services.assets();
+  cards.translate = TranslateManager::getInstance(w);
+  cards.speechLabel = &speech;
+  cards.npcDieTextUi = &dieText.node();
   run.onDataLoaded = [&ui] { ui.InitHud(); };
 }
 }  // namespace GameScene

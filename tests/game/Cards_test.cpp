@@ -106,6 +106,8 @@ TEST(Cards, FacesShowThePlaceOrTheTutorialsPicture) {
   Node& node = w.sceneRoot().AddChild("bg");
   SpriteRenderer& sprite = node.AddComponent<SpriteRenderer>();
   CardBackGround& bg = node.AddComponent<CardBackGround>();
+  bg.random = &GameServices::getInstance(w)->random();
+  bg.assets = &GameServices::getInstance(w)->assets();
   SituationInformation record;
   record.backgroundId = -1;
   record.situationLocation = {3, 0, 0};

@@ -152,7 +152,7 @@ TEST(GameScene, TheMusicPausesWhileTheWindowIsAway) {
   GameSceneHarness g(Options{});
   ASSERT_TRUE(g.ok());
   g.Load("GameScene");
-  SoundManager& sound = *SoundManager::instance;
+  SoundManager& sound = *SoundManager::existing(g.world());
   ASSERT_EQ(sound.musicState(), SoundManager::MusicState::Playing);
   EXPECT_EQ(sound.musicClip(), "gamescene_Bgm");
   g.host().platform().Push({InputEvent::Type::FocusLost});

@@ -58,7 +58,7 @@ struct HudOptions {
 class HudScene {
  public:
   explicit HudScene(const HudOptions& options = {}) {
-    GameServices::Configure({"", 1, true});
+    GameServices::Create(world, {"", 1, true});
     world.screen() = options.screen;
     world.camera().orthographicSize = options.cameraSize;
     if (options.sprites) AddHudAtlases(world);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "cards/MagicItemCardRules.h"
+#include "run/MagicItemCardRules.h"
 #include "support/RunFixture.h"
 
 namespace {

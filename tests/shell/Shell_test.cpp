@@ -42,7 +42,7 @@ TEST(SoundManager, StartsWithTheTitleMusicPausedAndFollowsTheMuteRules) {
   World world;
   RecordingAudio audio;
   SoundManager& sound = world.keptRoot().AddChild("SoundManager").AddComponent<SoundManager>(audio);
-  EXPECT_EQ(SoundManager::instance, &sound);
+  EXPECT_EQ(SoundManager::existing(world), &sound);
   EXPECT_EQ(audio.log, (std::vector<std::string>{"play title_Bgm", "pause"}));
   EXPECT_EQ(sound.musicState(), SoundManager::MusicState::Paused);
 
@@ -63,7 +63,7 @@ TEST(SoundManager, StartsWithTheTitleMusicPausedAndFollowsTheMuteRules) {
   // A second sound player does not take over.
   RecordingAudio other;
   world.sceneRoot().AddChild("Second").AddComponent<SoundManager>(other);
-  EXPECT_EQ(SoundManager::instance, &sound);
+  EXPECT_EQ(SoundManager::existing(world), &sound);
 }
 
 class Counter final : public Singleton<Counter> {
@@ -90,6 +90,13 @@ TEST(Singleton, OneInstanceAcrossSceneLoads) {
   world.LoadScene("B");
   world.Step();
   EXPECT_EQ(Counter::getInstance(world)->value, 7);
+
+  // Another world (a second host in the same process) has its own.
+  World other;
+  Counter* second = Counter::getInstance(other);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->value, 0);
+  EXPECT_EQ(Counter::getInstance(world), first);
 }
 
 class Marker final : public Component {
@@ -146,8 +153,7 @@ TEST(SceneChangeEffectCanvas, BlackExactlyAtHalfAndSceneLoadsThere) {
 TEST(SplashObj, SavedRunGoesStraightToTheGame) {
   for (bool saved : {false, true}) {
     World world;
-    GameServices::Configure({"", 1, true});
-    GameServices* services = GameServices::getInstance(world);
+    GameServices* services = &GameServices::Create(world, {"", 1, true});
     services->profileStore().SetInt(PlayingDataSaveManager::kIsPlayingKey, saved ? 1 : 0);
     std::string loaded;
     for (const char* name : {"GameScene", "TitleScene"})
@@ -245,8 +251,7 @@ namespace {
 TEST(SettingPanelUi, TogglesChangeTheirPictureAndNothingElse) {
   World world;
   world.screen() = {1242, 2208};
-  GameServices::Configure({"", 1, true});
-  GameServices* services = GameServices::getInstance(world);
+  GameServices* services = &GameServices::Create(world, {"", 1, true});
   const uint32_t ui =
       world.atlases().AddAtlas("ingame", 64, 64,
                                std::vector<SpriteInfo>{{"btn_sound_on", 0, 0, 8, 8},

@@ -92,7 +92,7 @@ std::vector<ContentFinding> Check(const ParseDataManager& tables, TextMeasure& m
     fit.Fit(closing, c.closingTalk, at + " <closingTalk>");
     // The death card's question: the islander's name before one of the four lines.
     for (const char* line : CardStatic::DieCardQuestionLines())
-      fit.Fit(question, "\"" + c.name + "\" " + line, at + " <name>");
+      fit.Fit(question, CardStatic::GetDieCardQuestionLine(c.name, line), at + " <name>");
   }
   const std::string clues = "XML/ClueInfo/ClueInfoDatas.xml: ClueInfo #";
   for (const auto& row : tables.clueInfoDataParser->clueInfoDic()) {
@@ -100,9 +100,20 @@ std::vector<ContentFinding> Check(const ParseDataManager& tables, TextMeasure& m
     const std::string at = clues + std::to_string(c.id);
     fit.Fit(name, c.name, at + " <name>");
     fit.Fit(clueName, c.name, at + " <name>");
-    fit.Fit(question, "\"" + c.name + "\" 획득하였습니다.", at + " <name>");
+    fit.Fit(question, CardStatic::GetClueCardQuestionStr(c.name), at + " <name>");
     fit.Fit(clueText, c.introduce, at + " <introduce>");
   }
+  // The game's own lines above and on the special cards.
+  const std::string own = "the game's card lines: ";
+  for (eMagicItemCardType type : {TYPE_MAGICITEMCARD_GOLDMAGNIFYINGGLASS,
+                                  TYPE_MAGICITEMCARD_REBIRTH, TYPE_MAGICITEMCARD_BUFF}) {
+    const std::string at = own + "magic item " + std::to_string(type);
+    fit.Fit(name, CardStatic::GetMagicCardNameStr(type), at + " <name>");
+    fit.Fit(question, CardStatic::GetMagicCardQuestionStr(type), at + " <question>");
+    fit.Fit(answer, CardStatic::GetMagicCardUseStr(type), at + " <use>");
+  }
+  fit.Fit(answer, CardStatic::GetMagicCardPassStr(), own + "magic item <pass>");
+  fit.Fit(question, CardStatic::kGameOverQuestionStr, own + "game over <question>");
   return out;
 }
 }  // namespace TextFit

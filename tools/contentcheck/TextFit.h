@@ -1,6 +1,6 @@
-// Every text of the tables measured against the widget that shows it: with the game's font,
-// at the size and wrapping width the widget gives it on the narrowest and on the reference
-// screen. More lines than the widget holds, or a line wider than it, is an error.
+// Every text of the tables (and the game's own card lines) measured against the widget that shows
+// it: with the game's font, at the size and wrapping width the widget gives it on the narrowest and
+// on the reference screen. More lines than the widget holds, or a line wider than it, is an error.
 #pragma once
 
 #include <vector>

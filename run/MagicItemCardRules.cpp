@@ -1,4 +1,4 @@
-#include "cards/MagicItemCardRules.h"
+#include "run/MagicItemCardRules.h"
 
 #include "run/PlayerDataManager.h"
 #include "run/StateManager.h"

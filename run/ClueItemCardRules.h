@@ -1,4 +1,4 @@
-// What answering a clue card does, shared by the card on screen and the simulator.
+// What answering a clue card does (RunSession::Answer applies it for every caller).
 #pragma once
 
 class ClueInformation;

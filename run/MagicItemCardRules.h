@@ -1,4 +1,4 @@
-// What answering a magic item card does, shared by the card on screen and the simulator.
+// What answering a magic item card does (RunSession::Answer applies it for every caller).
 #pragma once
 
 #include "common/Enums.h"

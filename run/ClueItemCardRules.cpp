@@ -1,4 +1,4 @@
-#include "cards/ClueItemCardRules.h"
+#include "run/ClueItemCardRules.h"
 
 #include "common/CommonConfig.h"
 #include "content/ClueInformation.h"
