@@ -19,6 +19,8 @@
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
 #include "game/GameSceneHarness.h"
+#include "support/TempDir.h"
+#include "persistence/PlayingDataSaveManager.h"
 #include "persistence/UserDataManager.h"
 #include "run/PlayerDataManager.h"
 #include "run/RunSession.h"
@@ -67,6 +69,10 @@ void DieOnTheNextAnswer(GameSceneHarness& g) {
   ASSERT_TRUE(FindFatalAnswer(Current(g), side, gauge));
   g.session().stateMng.ChangeStateNum(gauge, 0, false);
   ASSERT_TRUE(g.Answer(side));
+  // A clue found by that answer comes first; the empty gauge is found right after it.
+  if (TopKind(g) == TYPE_CARD_CLUEITEM) {
+    ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_LEFT));
+  }
 }
 
 // Clears the deck for a card the test deals itself (an answered card would have flown off).
@@ -248,24 +254,28 @@ TEST(GameRun, AClueCardUnlocksItsClue) {
   EXPECT_EQ(TopKind(g), TYPE_CARD_PLAYING);
 }
 
-TEST(GameRun, TheLastIslandersDeathIsAVictory) {
-  GameSceneHarness g(Options{});
-  ASSERT_TRUE(g.ok());
-  g.Load("GameScene");
+// Cuts the cast down to the current speaker and plays until that islander's death: a victory.
+void WinTheRun(GameSceneHarness& g) {
   ASSERT_TRUE(g.WaitForControllableCard());
-  // Cut the cast down to the current speaker.
   CharacterManager& cast = g.session().characterMng;
   const int speaker = g.session().situationMng.nowSituationData.characterId;
   const std::vector<int> alive = cast.surviveCharacterIdList;
   for (int id : alive)
     if (id != speaker) cast.KillCharacter(id);
   ASSERT_EQ(cast.survivalCnt, 1);
-  const int wins = GameServices::getInstance(g.world())->userData().winCnt;
   g.playerData().nextDieDay = g.playerData().dayCnt + 1;
   for (int i = 0; i < 80 && TopKind(g) != TYPE_CARD_NPCDIE; ++i)
     ASSERT_TRUE(g.Answer(i % 2 ? TYPE_CHOICESSTATE_LEFT : TYPE_CHOICESSTATE_RIGHT));
   ASSERT_EQ(TopKind(g), TYPE_CARD_NPCDIE);
   ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_LEFT));
+}
+
+TEST(GameRun, TheLastIslandersDeathIsAVictory) {
+  GameSceneHarness g(Options{});
+  ASSERT_TRUE(g.ok());
+  g.Load("GameScene");
+  const int wins = GameServices::getInstance(g.world())->userData().winCnt;
+  WinTheRun(g);
   EXPECT_EQ(GameServices::getInstance(g.world())->userData().winCnt, wins + 1);
   EXPECT_EQ(g.playerData().rankingNum, 1);
   g.StepSec(0.7f);
@@ -274,26 +284,68 @@ TEST(GameRun, TheLastIslandersDeathIsAVictory) {
   g.Shot("result_after_victory");
 }
 
+// A win opens ten more islanders for the very next run, without a restart of the program.
+TEST(GameRun, AWinUnlocksTheNextTenIslandersForTheNextRun) {
+  GameSceneHarness g(Options{.wins = 1});
+  ASSERT_TRUE(g.ok());
+  g.Load("GameScene");
+  EXPECT_EQ(g.session().characterMng.maxCharacterCnt, 20);
+  WinTheRun(g);
+  g.StepSec(1.5f);
+  ASSERT_EQ(g.world().activeSceneName(), "ResultScene");
+  UserDataManager& profile = GameServices::getInstance(g.world())->userData();
+  EXPECT_EQ(profile.unlockCharCnt, 30);
+  for (int id = 21; id <= 30; ++id) EXPECT_TRUE(profile.characterUnlockDataDic[id]) << id;
+  EXPECT_EQ(g.TextOf("NewIslanders"), "새로운 섬사람 10명을 만날 수 있습니다");
+  ASSERT_TRUE(g.TapWidget("NextBtn"));
+  g.StepSec(1.5f);
+  ASSERT_EQ(g.world().activeSceneName(), "TitleScene");
+  ASSERT_TRUE(g.TapWidget("StartBtn"));
+  g.StepSec(1.5f);
+  ASSERT_EQ(g.world().activeSceneName(), "GameScene");
+  EXPECT_EQ(g.session().characterMng.maxCharacterCnt, 30);
+  EXPECT_FALSE(GameServices::getInstance(g.world())->playingData().isPlaying);
+}
+
+// The program is closed and started again on the same data folder: a new host with its own
+// stores and another seed carries the run on exactly where the last answer left it.
 TEST(GameRun, ARestartResumesAtTheSameNextCard) {
-  const Options options{};
-  GameSceneHarness first(options);
-  ASSERT_TRUE(first.ok());
-  first.Load("GameScene");
-  for (int i = 0; i < 4; ++i)
-    ASSERT_TRUE(first.Answer(i % 2 ? TYPE_CHOICESSTATE_LEFT : TYPE_CHOICESSTATE_RIGHT));
-  ASSERT_TRUE(first.WaitForControllableCard());
-  const SituationLocation at = first.session().situationMng.nowSituationData.location;
-  const eCardType kind = TopKind(first);
-  const auto path = first.dataDir();
-  // The folder outlives the first program: the second starts on it from the splash.
-  GameSceneHarness second(Options{.seed = 99}, path);
+  TempDir folder;
+  SituationLocation at;
+  int speaker = -1;
+  StateNumMap gauges;
+  int day = -1;
+  std::vector<int> dead;
+  {
+    GameSceneHarness first(Options{}, folder.path());
+    ASSERT_TRUE(first.ok());
+    UserDataManager& profile = GameServices::getInstance(first.world())->userData();
+    profile.ChangeIsShowTutorial(true, true);
+    profile.SumWinCnt(1);
+    first.Load("GameScene");
+    first.playerData().nextDieDay = first.playerData().dayCnt + 1;  // a death on the way
+    for (int i = 0; i < 6; ++i)
+      ASSERT_TRUE(first.Answer(i % 2 ? TYPE_CHOICESSTATE_LEFT : TYPE_CHOICESSTATE_RIGHT));
+    ASSERT_TRUE(first.WaitForControllableCard());
+    at = first.session().situationMng.nowSituationData.location;
+    speaker = first.session().situationMng.nowSituationData.characterId;
+    gauges = first.playerData().stateNumDic;
+    day = first.playerData().dayCnt;
+    dead = first.session().characterMng.dieCharacterIdList;
+  }
+  ASSERT_FALSE(dead.empty());
+  GameSceneHarness second(Options{.seed = 99}, folder.path());
   ASSERT_TRUE(second.ok());
   second.Load("Splash");
   second.StepSec(0.5f);
   ASSERT_EQ(second.world().activeSceneName(), "GameScene");
   ASSERT_TRUE(second.WaitForControllableCard());
-  EXPECT_EQ(TopKind(second), kind);
   EXPECT_EQ(second.session().situationMng.nowSituationData.location, at);
+  EXPECT_EQ(second.session().situationMng.nowSituationData.characterId, speaker);
+  for (eStateType type : kStateOrder)
+    EXPECT_EQ(second.playerData().stateNumDic[type], gauges[type]) << type;
+  EXPECT_EQ(second.playerData().dayCnt, day);
+  EXPECT_EQ(second.session().characterMng.dieCharacterIdList, dead);
 }
 
 TEST(GameRun, TheTallBandGetsTheTallerCamera) {

@@ -20,9 +20,9 @@ GameSceneHarness::GameSceneHarness(const Options& options)
     : tempDir_(std::make_unique<TempDir>()), dataDir_(tempDir_->path()) {
   Init(options);
   if (!ok_) return;
-  UserDataManager& profile = GameServices::getInstance(world())->userData();
-  profile.ChangeIsShowTutorial(options.tutorialSeen, true);
-  profile.SumWinCnt(options.wins - profile.winCnt);
+  // Stored before the profile is first read, as an earlier session would have left it.
+  UserDataManager::SeedProfile(GameServices::getInstance(world())->profileStore(), options.wins,
+                               options.tutorialSeen);
 }
 
 GameSceneHarness::GameSceneHarness(const Options& options, const fs::path& dataDir)
@@ -70,6 +70,20 @@ bool GameSceneHarness::WaitForControllableCard(float maxSec) {
     Step();
   }
   return false;
+}
+
+bool GameSceneHarness::TapWidget(const char* nodeName) {
+  Node* n = world().FindNode(nodeName);
+  RectTransform* rt = n ? n->GetComponent<RectTransform>() : nullptr;
+  if (!rt) return false;
+  UiLayout::Run(world());
+  const UiRect& r = rt->rect();
+  const Vec2 at = UiLayout::ToTopLeft({r.x + r.w / 2, r.y + r.h / 2}, world().screen().heightPx);
+  Send({InputEvent::Type::PointerDown, at});
+  Step();
+  Send({InputEvent::Type::PointerUp, at});
+  Step();
+  return true;
 }
 
 void GameSceneHarness::Pump() {

@@ -80,6 +80,8 @@ class GameSceneHarness {
   void MoveBy(Vec2 deltaPx, int moves = 6);
   void Release();
   void Key(::Key key);
+  // Taps the middle of the named widget (a button, say); false when there is none.
+  bool TapWidget(const char* nodeName);
   // Puts one event on the device's queue; Pump() hands the queue to the world without a step.
   void Send(const InputEvent& e);
   void Pump();

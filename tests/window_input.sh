@@ -1,0 +1,404 @@
+#!/bin/sh
+# Plays the real program in an X window on a virtual display, with the mouse and the keyboard
+# driven by xdotool, the way a player does: drags held still before the release, releases near
+# the middle, quick key taps, the bottom panel closed with Escape, and the window resized mid-play.
+# A release that reaches a loop asleep between events must still be taken: the card is answered
+# or springs back, never left frozen in the hand.
+#
+# usage: window_input.sh PROGRAM
+# Needs Xvfb, xdotool, xwd, ImageMagick and sqlite3; exits 77 when one is missing.
+# Set WINDOW_INPUT_KEEP=1 to keep the work folder (screenshots, log) for a look afterwards.
+set -eu
+
+game=${1:?usage: window_input.sh PROGRAM}
+[ -x "$game" ] || {
+  echo "FAIL: $game is not a program"
+  exit 1
+}
+for tool in Xvfb xdotool xwd convert compare sqlite3 md5sum; do
+  command -v "$tool" >/dev/null 2>&1 || {
+    echo "SKIP: $tool is missing (apt-get install xvfb xdotool x11-apps imagemagick sqlite3)"
+    exit 77
+  }
+done
+convert -version 2>/dev/null | grep -q ImageMagick || {
+  echo "SKIP: convert is not ImageMagick's (apt-get install imagemagick)"
+  exit 77
+}
+
+work=$(mktemp -d)
+xpid=""
+gpid=""
+cleanup() {
+  [ -n "$gpid" ] && kill "$gpid" 2>/dev/null
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+  [ -n "$gpid" ] && wait "$gpid" 2>/dev/null
+  [ -n "$xpid" ] && wait "$xpid" 2>/dev/null
+  if [ "${WINDOW_INPUT_KEEP:-0}" = 1 ]; then
+    echo "work folder kept: $work" >&2
+  else
+    rm -rf "$work"
+  fi
+}
+trap cleanup EXIT
+trap 'exit 2' HUP INT TERM
+
+log="$work/log"
+: >"$log"
+say() { echo "$*" >>"$log"; }
+fail() {
+  echo "FAIL: $*"
+  if [ -n "$gpid" ] && ! kill -0 "$gpid" 2>/dev/null; then
+    echo "the program is gone; its output:"
+    tail -n 20 "$work/game.out"
+  fi
+  echo "--- last steps:"
+  tail -n 15 "$log"
+  exit 1
+}
+
+# --- the virtual display: Xvfb picks a free number itself and writes it out ---
+Xvfb -displayfd 3 -screen 0 1080x1920x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.out" 2>&1 &
+xpid=$!
+i=0
+while [ ! -s "$work/display" ]; do
+  i=$((i + 1))
+  [ $i -le 100 ] || fail "Xvfb did not start: $(cat "$work/xvfb.out")"
+  kill -0 "$xpid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.out")"
+  sleep 0.05
+done
+DISPLAY=:$(head -n 1 "$work/display")
+export DISPLAY
+
+db="$work/data/profile.sqlite"
+"$game" --data-dir "$work/data" --seed 11 >"$work/game.out" 2>&1 &
+gpid=$!
+
+win=""
+i=0
+while [ -z "$win" ]; do
+  i=$((i + 1))
+  [ $i -le 200 ] || fail "no window appeared"
+  kill -0 "$gpid" 2>/dev/null || fail "the program ended before its window appeared"
+  win=$(xdotool search --onlyvisible --pid "$gpid" --name . 2>/dev/null | head -n 1) || true
+  [ -n "$win" ] || sleep 0.05
+done
+
+ww=0
+wh=0
+measure() {
+  eval "$(xdotool getwindowgeometry --shell "$win" | grep -E '^(WIDTH|HEIGHT)=')"
+  ww=$WIDTH
+  wh=$HEIGHT
+}
+measure
+
+# --- looking at the window ---
+snap() { xwd -silent -id "$win" | convert xwd:- "$1"; }
+# Same picture, give or take a little rounding and a pixel of spring-back left over.
+alike() {
+  n=$(compare -metric AE -fuzz 6% "$1" "$2" null: 2>&1) || true
+  n=$(echo "$n" | awk '$1 ~ /^[0-9.e+]+$/ { print int($1); exit }')
+  [ -n "$n" ] && [ "$n" -le $((ww * wh / 400)) ]
+}
+# Waits until the window stops changing (a handful of identical frames in a row).
+settle() {
+  limit=${1:-60}
+  last=""
+  same=0
+  t=0
+  while [ $t -lt "$limit" ]; do
+    h=$(xwd -silent -id "$win" | md5sum)
+    if [ "$h" = "$last" ]; then
+      same=$((same + 1))
+      [ $same -lt 3 ] || {
+        snap "$work/now.png"
+        return 0
+      }
+    else
+      same=0
+      last=$h
+    fi
+    sleep 0.1
+    t=$((t + 1))
+  done
+  snap "$work/now.png"
+  return 1
+}
+# A card at rest covers the middle only: the bands beside it are plain background. A card held
+# or stuck to a side covers one of them.
+plain() {
+  bw=$((ww * 14 / 100))
+  bh=$((wh * 42 / 100))
+  y=$((wh * 30 / 100))
+  for x in $((ww * 4 / 100)) $((ww * 82 / 100)); do
+    s=$(convert "$1" +repage -crop "${bw}x${bh}+${x}+${y}" +repage \
+      -format '%[fx:standard_deviation]' info:)
+    awk -v s="$s" 'BEGIN { exit !(s < 0.02) }' || return 1
+  done
+}
+
+# --- the saved run ---
+store() {
+  [ -f "$db" ] || {
+    echo none
+    return
+  }
+  sqlite3 -cmd '.timeout 3000' "$db" "select key || '=' || quote(value) from kv order by key" |
+    md5sum
+}
+playing() {
+  [ -f "$db" ] || {
+    echo 0
+    return
+  }
+  v=$(sqlite3 -cmd '.timeout 3000' "$db" \
+    "select value from kv where key = 'playingdata_ishaveplayindata'")
+  echo "${v:-0}"
+}
+
+# --- the hand ---
+cx() { echo $((ww / 2)); }
+cy() { echo $((wh * 51 / 100)); }
+press_at() { xdotool mousemove --window "$win" "$1" "$2"; }
+click_at() {
+  xdotool mousemove --window "$win" "$1" "$2"
+  xdotool click 1
+}
+# drag DX HOLD: picks the card up at its centre, carries it DX pixels in six moves, holds still
+# HOLD seconds, lets go.
+drag() {
+  x0=$(cx)
+  y0=$(cy)
+  xdotool mousemove --window "$win" "$x0" "$y0"
+  xdotool mousedown 1
+  k=1
+  while [ $k -le 6 ]; do
+    xdotool mousemove --window "$win" $((x0 + $1 * k / 6)) $((y0 + k * wh / 300))
+    sleep 0.03
+    k=$((k + 1))
+  done
+  sleep "$2"
+  xdotool mouseup 1
+}
+
+# What became of the card after a gesture: answered, answered-quiet (the saved run happened to
+# stay as it was, e.g. an item passed after a death card), sprung, frozen or moving.
+outcome=""
+judge() {
+  before_png=$1
+  before_store=$2
+  sleep 0.25
+  if ! settle 80; then
+    outcome=moving
+    return
+  fi
+  if [ "$(store)" != "$before_store" ]; then
+    outcome=answered
+  elif alike "$before_png" "$work/now.png"; then
+    outcome=sprung
+  elif plain "$work/now.png"; then
+    outcome=answered-quiet
+  else
+    outcome=frozen
+  fi
+}
+
+# A card ready in the hand: the window still, the card at rest. Runs that ended are started again
+# through the result screen and the title.
+ready() {
+  settle 80 || fail "the window never came to rest before a gesture"
+  # a card can be picked up a moment after it has flipped in
+  sleep 0.15
+}
+restarts=0
+restart_if_over() {
+  [ "$(playing)" = 0 ] || return 0
+  [ "$outcome" = answered ] || return 0
+  restarts=$((restarts + 1))
+  say "run ended; through the result screen and the title again"
+  settle 80 || true
+  cp "$work/now.png" "$work/over.png"
+  drag $((ww * 40 / 100)) 0.2
+  # the result screen follows a moment after the last card
+  t=0
+  while :; do
+    sleep 0.3
+    settle 80 || true
+    alike "$work/over.png" "$work/now.png" || break
+    t=$((t + 1))
+    [ $t -lt 20 ] || fail "no result screen after the last card"
+  done
+  cp "$work/now.png" "$work/result.png"
+  click_at $((ww / 2)) $((wh * 69 / 100))
+  t=0
+  while :; do
+    sleep 0.3
+    settle 80 || true
+    alike "$work/result.png" "$work/now.png" || break
+    t=$((t + 1))
+    [ $t -lt 20 ] || fail "the result screen's button did nothing"
+  done
+  cp "$work/now.png" "$work/title.png"
+  click_at $((ww / 2)) $((wh * 69 / 100))
+  t=0
+  while :; do
+    sleep 0.3
+    settle 80 || true
+    alike "$work/title.png" "$work/now.png" || break
+    t=$((t + 1))
+    [ $t -lt 20 ] || fail "the title's start button did nothing"
+  done
+  ready
+}
+
+# --- the title, then the first card ---
+settle 100 || fail "the title screen never came to rest"
+cp "$work/now.png" "$work/title.png"
+click_at $((ww / 2)) $((wh * 69 / 100))
+t=0
+while alike "$work/title.png" "$work/now.png"; do
+  sleep 0.3
+  settle 80 || true
+  t=$((t + 1))
+  [ $t -lt 20 ] || fail "the start button did nothing"
+done
+ready
+
+started=$(date +%s)
+
+# --- held releases: carried far and held still (left first: the introduction asks for it), and
+# a few let go near the middle ---
+held=0
+held_ok=0
+frozen=0
+far_lost=0
+mid_answered=0
+quiet=0
+holds="0.2 0.5 0.9 1.5 0.3 0.7 1.2 0.4 1.0 0.6 0.25 1.3"
+n=1
+while [ $n -le 30 ]; do
+  hold=$(echo "$holds" | awk -v i=$(((n - 1) % 12 + 1)) '{ print $i }')
+  if [ $((n % 2)) = 1 ]; then side=-1; else side=1; fi
+  case $n in
+    6 | 13 | 21 | 27) kind=middle dx=$((side * ww * 7 / 100)) ;;
+    *) kind=far dx=$((side * ww * 40 / 100)) ;;
+  esac
+  ready
+  cp "$work/now.png" "$work/before.png"
+  s0=$(store)
+  drag "$dx" "$hold"
+  judge "$work/before.png" "$s0"
+  held=$((held + 1))
+  say "held $n: $kind dx=$dx hold=${hold}s -> $outcome"
+  case "$kind:$outcome" in
+    far:answered | far:answered-quiet | middle:sprung)
+      held_ok=$((held_ok + 1))
+      [ "$outcome" = answered-quiet ] && quiet=$((quiet + 1))
+      ;;
+    *:frozen | *:moving)
+      frozen=$((frozen + 1))
+      cp "$work/now.png" "$work/frozen_$n.png"
+      ;;
+    far:sprung) far_lost=$((far_lost + 1)) ;;
+    middle:*) mid_answered=$((mid_answered + 1)) ;;
+  esac
+  if [ "$outcome" = frozen ] || [ "$outcome" = moving ]; then
+    # a stuck card swallows the next drag too; give it one so the run can go on
+    drag $((side * ww * 40 / 100)) 0.2
+    sleep 1
+  else
+    restart_if_over
+  fi
+  n=$((n + 1))
+done
+
+# --- quick key taps: press and release in one burst carries the card to a side, the same key
+# (or Enter) lets it go ---
+taps=0
+taps_ok=0
+n=1
+while [ $n -le 10 ]; do
+  if [ $((n % 2)) = 1 ]; then first=Left second=Left; else first=Right second=Return; fi
+  ready
+  cp "$work/now.png" "$work/before.png"
+  s0=$(store)
+  xdotool key "$first"
+  sleep 0.6
+  xdotool key "$second"
+  judge "$work/before.png" "$s0"
+  taps=$((taps + 1))
+  say "tap $n: $first then $second -> $outcome"
+  case "$outcome" in
+    answered | answered-quiet) taps_ok=$((taps_ok + 1)) ;;
+    *) cp "$work/now.png" "$work/tap_$n.png" ;;
+  esac
+  [ "$outcome" = frozen ] && frozen=$((frozen + 1))
+  restart_if_over
+  n=$((n + 1))
+done
+
+# --- the bottom panel, closed by a quick Escape tap ---
+panel_ok=0
+n=1
+while [ $n -le 2 ]; do
+  ready
+  cp "$work/now.png" "$work/before.png"
+  click_at $((ww / 2)) $((wh * 98 / 100))
+  sleep 0.2
+  settle 80 || true
+  if alike "$work/before.png" "$work/now.png"; then
+    say "panel $n: the pull tab did not open it"
+  else
+    xdotool key Escape
+    sleep 0.2
+    settle 80 || true
+    if alike "$work/before.png" "$work/now.png"; then
+      panel_ok=$((panel_ok + 1))
+      say "panel $n: opened, closed by Escape"
+    else
+      cp "$work/now.png" "$work/panel_$n.png"
+      say "panel $n: still open after Escape"
+    fi
+  fi
+  n=$((n + 1))
+done
+
+# --- the window resized mid-play: a drag still answers at the new size and back ---
+resized_ok=0
+notes=""
+for size in 720x1280 600x960 540x960; do
+  xdotool windowsize "$win" "${size%x*}" "${size#*x}"
+  sleep 0.5
+  measure
+  [ "${ww}x${wh}" = "$size" ] || fail "the window did not take the size $size (it is ${ww}x${wh})"
+  # the loop sleeps until input comes; the pointer passing over wakes it to draw the new size
+  press_at $((ww / 2)) $((wh / 10))
+  ready
+  cp "$work/now.png" "$work/before.png"
+  s0=$(store)
+  drag $((-ww * 40 / 100)) 0.5
+  judge "$work/before.png" "$s0"
+  say "resized to $size: drag -> $outcome"
+  case "$outcome" in
+    answered | answered-quiet) resized_ok=$((resized_ok + 1)) ;;
+    *) cp "$work/now.png" "$work/resized_$size.png" ;;
+  esac
+  [ "$outcome" = frozen ] && frozen=$((frozen + 1))
+  restart_if_over
+done
+
+elapsed=$(($(date +%s) - started))
+kill -0 "$gpid" 2>/dev/null || fail "the program ended during play"
+
+echo "held releases: $held_ok of $held answered or sprung back, $frozen frozen;" \
+  "key taps: $taps_ok of $taps answered; Escape closed the panel $panel_ok of 2;" \
+  "resized: $resized_ok of 3 drags answered ($restarts restarts, $quiet quiet answers, ${elapsed}s)"
+bad=""
+[ $frozen = 0 ] || bad="$bad; $frozen cards froze in the hand"
+[ $far_lost = 0 ] || bad="$bad; $far_lost far releases sprang back"
+[ $mid_answered = 0 ] || bad="$bad; $mid_answered releases near the middle answered"
+[ $taps_ok = $taps ] || bad="$bad; $((taps - taps_ok)) key taps lost"
+[ $panel_ok = 2 ] || bad="$bad; the panel did not close on Escape every time"
+[ $resized_ok = 3 ] || bad="$bad; a drag after a resize did not answer"
+[ -z "$bad" ] || fail "${bad#; }"
