@@ -100,7 +100,7 @@ int RunConsoleGame(const ConsoleGameOptions& options) {
   ProfileStore store(options.dataDir);
   UserDataManager userData(store, &tables);
   PlayerDataManager playerData;
-  PlayingDataSaveManager saveMng(store, userData, playerData);
+  PlayingDataSaveManager saveMng(store);
   UniformRandom random(options.seed);
   SimBot bot(SimPolicy::Cautious, random);
 

@@ -33,7 +33,9 @@
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/ProfileStore.h"
 #include "persistence/UserDataManager.h"
+#include "run/NowSituationData.h"
 #include "run/PlayerDataManager.h"
+#include "run/SavedRunConversion.h"
 
 namespace fs = std::filesystem;
 
@@ -115,15 +117,13 @@ fs::path BenchDir() {
 
 // A mid-run state: three deaths, a few days in.
 struct SaveFixture {
-  explicit SaveFixture(KeyValueStore& store)
-      : userData(store, &Tables()), saveMng(store, userData, playerData) {
+  explicit SaveFixture(KeyValueStore& store) : userData(store, &Tables()), saveMng(store) {
     playerData.dayCnt = 9;
     playerData.nextDieDay = 12;
     cast = std::make_unique<CharacterManager>(userData, random);
     for (int id : {4, 7, 9}) cast->KillCharacter(id);
-    saveMng.SetCharacterMng(cast.get());
-    saveMng.saveSituationData.location = {5, 1, 2};
-    saveMng.beforeSituationLocation = {5, 1, 1};
+    next.location = {5, 1, 2};
+    before = {5, 1, 1};
     saveMng.isPlaying = true;
   }
   // The run after answer i: gauges, day and position move as they do in play. (SQLite skips a
@@ -131,15 +131,19 @@ struct SaveFixture {
   void Answer(int i) {
     for (int k = 0; k < 4; ++k) playerData.stateNumDic[kStateOrder[k]] = (i * 7 + k * 13) % 101;
     playerData.dayCnt = 9 + i;
-    saveMng.saveSituationData.location = {5, i % 3, i % 5};
-    saveMng.beforeSituationLocation = {5, (i + 2) % 3, (i + 4) % 5};
-    saveMng.saveLastCardChoiceType = i % 2 ? TYPE_CHOICESSTATE_LEFT : TYPE_CHOICESSTATE_RIGHT;
+    next.location = {5, i % 3, i % 5};
+    before = {5, (i + 2) % 3, (i + 4) % 5};
+    choice = i % 2 ? TYPE_CHOICESSTATE_LEFT : TYPE_CHOICESSTATE_RIGHT;
   }
+  void Save() { saveMng.Save(MakeSavedRun(playerData, next, choice, before, *cast)); }
   UniformRandom random{3};
   PlayerDataManager playerData;
   UserDataManager userData;
   PlayingDataSaveManager saveMng;
   std::unique_ptr<CharacterManager> cast;
+  NowSituationData next;
+  SituationLocation before;
+  eCardChoiceStateType choice = TYPE_CHOICESSTATE_NONE;
 };
 
 using Writes = std::vector<std::pair<std::string, int>>;
@@ -154,7 +158,7 @@ const std::vector<Writes>& SaveWrites() {
     for (int i = 0; i < kSaveStates; ++i) {
       fixture.Answer(i);
       recorder.writes.clear();
-      fixture.saveMng.Save();
+      fixture.Save();
       states.push_back(recorder.writes);
     }
     return states;
@@ -170,7 +174,7 @@ void BM_Save(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
     fixture.Answer(i++ % kSaveStates);
-    fixture.saveMng.Save();
+    fixture.Save();
   }
   state.counters["keys"] = static_cast<double>(SaveWrites()[0].size());
 }
@@ -242,7 +246,7 @@ void BM_Answer(benchmark::State& state) {
   UserDataManager::SeedProfile(*store, 1, true);
   UserDataManager userData(*store, &tables);
   PlayerDataManager playerData;
-  PlayingDataSaveManager saveMng(*store, userData, playerData);
+  PlayingDataSaveManager saveMng(*store);
   HeadlessTable table(RunWorld{tables, userData, playerData, saveMng, random});
   table.StartRun();
   for (auto _ : state) {

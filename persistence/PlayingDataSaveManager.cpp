@@ -1,18 +1,11 @@
 #include "persistence/PlayingDataSaveManager.h"
 
 #include "common/KeyValueStore.h"
-#include "run/CharacterManager.h"
-#include "run/PlayerDataManager.h"
 
 namespace {
 constexpr const char* kStateKeys[4] = {
     "playingdata_state_TYPE_STATE_FOOD", "playingdata_state_TYPE_STATE_MENTAL",
     "playingdata_state_TYPE_STATE_TALK", "playingdata_state_TYPE_STATE_HEALTH"};
-
-const char* StateKey(eStateType type) {
-  const int i = static_cast<int>(type);
-  return i >= 0 && i < 4 ? kStateKeys[i] : "playingdata_state_";
-}
 
 constexpr const char* kDayCnt = "playingdata_dayCnt";
 constexpr const char* kNextDieDay = "playingdata_nextDieDay";
@@ -32,14 +25,9 @@ constexpr const char* kBeforeTalk = "playingdata_befroesituation_location_talk";
 constexpr const char* kDieNum = "playingdata_characterdata_dieNum";
 }  // namespace
 
-PlayingDataSaveManager::PlayingDataSaveManager(KeyValueStore& store, UserDataManager& userData,
-                                               PlayerDataManager& playerData)
-    : castUserDataMng(userData), castPlayerDataMng(playerData), store_(store) {
-  isPlaying = false;
-  saveSituationData = NowSituationData{};
-}
+PlayingDataSaveManager::PlayingDataSaveManager(KeyValueStore& store) : store_(store) {}
 
-const std::string& PlayingDataSaveManager::DieListKey(std::size_t index) {
+const std::string& PlayingDataSaveManager::DieListKey(std::size_t index) const {
   while (dieListKeys_.size() <= index)
     dieListKeys_.push_back("playingdata_characterdata_dielist_" +
                            std::to_string(dieListKeys_.size()));
@@ -55,55 +43,52 @@ void PlayingDataSaveManager::ChangeIsPlaying(bool isPlaying_, bool isSave) {
   if (isSave) store_.SetInt(kIsPlayingKey, isPlaying ? 1 : 0);
 }
 
-void PlayingDataSaveManager::Save() {
+void PlayingDataSaveManager::Save(const SavedRun& r) {
   KeyValueStore::Batch batch(store_);
   if (!isPlaying) ChangeIsPlaying(true, true);
 
-  const PlayerDataManager& p = castPlayerDataMng;
-  for (const auto& [type, value] : p.stateNumDic) store_.SetInt(StateKey(type), value);
-  store_.SetInt(kDayCnt, p.dayCnt);
-  store_.SetInt(kNextDieDay, p.nextDieDay);
-  store_.SetInt(kGoldMagnifyingGlassCnt, p.goldMagnifyingGlassCnt);
-  store_.SetInt(kRebirthCnt, p.rebirthCnt);
-  store_.SetInt(kGetKeyNum, p.getKeyNum);
-  store_.SetInt(kIsDayUpCancle, p.isDayUpCancle ? 1 : 0);
+  for (std::size_t i = 0; i < r.gauges.size(); ++i) store_.SetInt(kStateKeys[i], r.gauges[i]);
+  store_.SetInt(kDayCnt, r.dayCnt);
+  store_.SetInt(kNextDieDay, r.nextDieDay);
+  store_.SetInt(kGoldMagnifyingGlassCnt, r.goldMagnifyingGlassCnt);
+  store_.SetInt(kRebirthCnt, r.rebirthCnt);
+  store_.SetInt(kGetKeyNum, r.getKeyNum);
+  store_.SetInt(kIsDayUpCancle, r.isDayUpCancle ? 1 : 0);
 
-  store_.SetInt(kDataType, saveSituationData.dataType);
-  store_.SetInt(kCharacterId, saveSituationData.characterId);
-  store_.SetInt(kCate, saveSituationData.location.categoryId);
-  store_.SetInt(kPack, saveSituationData.location.packId);
-  store_.SetInt(kTalk, saveSituationData.location.talkId);
-  store_.SetInt(kLastChoice, saveLastCardChoiceType);
-  store_.SetInt(kBeforeCate, beforeSituationLocation.categoryId);
-  store_.SetInt(kBeforePack, beforeSituationLocation.packId);
-  store_.SetInt(kBeforeTalk, beforeSituationLocation.talkId);
+  store_.SetInt(kDataType, r.saveSituationData.dataType);
+  store_.SetInt(kCharacterId, r.saveSituationData.characterId);
+  store_.SetInt(kCate, r.saveSituationData.location.categoryId);
+  store_.SetInt(kPack, r.saveSituationData.location.packId);
+  store_.SetInt(kTalk, r.saveSituationData.location.talkId);
+  store_.SetInt(kLastChoice, r.saveLastCardChoiceType);
+  store_.SetInt(kBeforeCate, r.beforeSituationLocation.categoryId);
+  store_.SetInt(kBeforePack, r.beforeSituationLocation.packId);
+  store_.SetInt(kBeforeTalk, r.beforeSituationLocation.talkId);
 
-  const std::vector<int> none;
-  const std::vector<int>& dead = castCharacterMng ? castCharacterMng->dieCharacterIdList : none;
-  dieCharacterNum = static_cast<int>(dead.size());
-  store_.SetInt(kDieNum, dieCharacterNum);
+  const std::vector<int>& dead = r.dieCharacterList;
+  store_.SetInt(kDieNum, static_cast<int>(dead.size()));
   for (std::size_t i = 0; i < dead.size(); ++i) store_.SetInt(DieListKey(i), dead[i]);
 }
 
-void PlayingDataSaveManager::Load() {
-  PlayerDataManager& p = castPlayerDataMng;
-  for (auto& [type, value] : p.stateNumDic) value = store_.GetInt(StateKey(type));
-  p.dayCnt = store_.GetInt(kDayCnt);
-  p.nextDieDay = store_.GetInt(kNextDieDay);
-  p.goldMagnifyingGlassCnt = store_.GetInt(kGoldMagnifyingGlassCnt);
-  p.rebirthCnt = store_.GetInt(kRebirthCnt);
-  p.getKeyNum = store_.GetInt(kGetKeyNum);
-  p.isDayUpCancle = store_.GetInt(kIsDayUpCancle) != 0;
+SavedRun PlayingDataSaveManager::Load() const {
+  SavedRun r;
+  for (std::size_t i = 0; i < r.gauges.size(); ++i) r.gauges[i] = store_.GetInt(kStateKeys[i]);
+  r.dayCnt = store_.GetInt(kDayCnt);
+  r.nextDieDay = store_.GetInt(kNextDieDay);
+  r.goldMagnifyingGlassCnt = store_.GetInt(kGoldMagnifyingGlassCnt);
+  r.rebirthCnt = store_.GetInt(kRebirthCnt);
+  r.getKeyNum = store_.GetInt(kGetKeyNum);
+  r.isDayUpCancle = store_.GetInt(kIsDayUpCancle) != 0;
 
-  saveSituationData.dataType = static_cast<eSituationTableType>(store_.GetInt(kDataType));
-  saveSituationData.characterId = store_.GetInt(kCharacterId);
-  saveSituationData.location = {store_.GetInt(kCate), store_.GetInt(kPack), store_.GetInt(kTalk)};
-  saveLastCardChoiceType = static_cast<eCardChoiceStateType>(store_.GetInt(kLastChoice));
-  beforeSituationLocation = {store_.GetInt(kBeforeCate), store_.GetInt(kBeforePack),
-                             store_.GetInt(kBeforeTalk)};
+  r.saveSituationData.dataType = static_cast<eSituationTableType>(store_.GetInt(kDataType));
+  r.saveSituationData.characterId = store_.GetInt(kCharacterId);
+  r.saveSituationData.location = {store_.GetInt(kCate), store_.GetInt(kPack), store_.GetInt(kTalk)};
+  r.saveLastCardChoiceType = static_cast<eCardChoiceStateType>(store_.GetInt(kLastChoice));
+  r.beforeSituationLocation = {store_.GetInt(kBeforeCate), store_.GetInt(kBeforePack),
+                               store_.GetInt(kBeforeTalk)};
 
-  dieCharacterNum = store_.GetInt(kDieNum);
-  dieCharacterList.clear();
-  for (int i = 0; i < dieCharacterNum; ++i)
-    dieCharacterList.push_back(store_.GetInt(DieListKey(static_cast<std::size_t>(i))));
+  const int dieNum = store_.GetInt(kDieNum);
+  for (int i = 0; i < dieNum; ++i)
+    r.dieCharacterList.push_back(store_.GetInt(DieListKey(static_cast<std::size_t>(i))));
+  return r;
 }

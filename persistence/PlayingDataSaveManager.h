@@ -2,48 +2,37 @@
 // scene starts, so that a run continues after the app was closed or killed. Save() writes
 // everything in one batch: a crash leaves the previous save or the new one, never a mix.
 //
-// It saves the run state of run/ (gauges, counters, the dead list), so it builds with the
-// run's library rather than with the stores below it.
+// It stores a SavedRun record; the run builds the record from its state and applies the
+// loaded one, so this file knows nothing of run/.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
-#include "common/Enums.h"
-#include "content/SituationLocation.h"
-#include "run/NowSituationData.h"
+#include "persistence/SavedRun.h"
 
-class CharacterManager;
 class KeyValueStore;
-class PlayerDataManager;
-class UserDataManager;
 
 class PlayingDataSaveManager {
  public:
-  PlayingDataSaveManager(KeyValueStore& store, UserDataManager& userData,
-                         PlayerDataManager& playerData);
+  explicit PlayingDataSaveManager(KeyValueStore& store);
 
   void Init();  // isPlaying := whether a run is saved
   void ChangeIsPlaying(bool isPlaying_, bool isSave);
-  void Save();
-  void Load();
-  void SetCharacterMng(CharacterManager* characterMng) { castCharacterMng = characterMng; }
+  // Raises the saved-run flag if needed and writes the record, all in one batch. Entries of an
+  // earlier, longer dead list stay in the store; the stored count hides them.
+  void Save(const SavedRun& record);
+  // The stored record; a missing key reads 0.
+  SavedRun Load() const;
 
   bool isPlaying = false;
-  NowSituationData saveSituationData;
-  eCardChoiceStateType saveLastCardChoiceType = TYPE_CHOICESSTATE_NONE;
-  SituationLocation beforeSituationLocation;
-  int dieCharacterNum = 0;
-  std::vector<int> dieCharacterList;
-
-  CharacterManager* castCharacterMng = nullptr;
-  UserDataManager& castUserDataMng;
-  PlayerDataManager& castPlayerDataMng;
 
   static constexpr const char* kIsPlayingKey = "playingdata_ishaveplayindata";
 
  private:
   KeyValueStore& store_;
-  std::vector<std::string> dieListKeys_;  // "playingdata_characterdata_dielist_<i>", built once
-  const std::string& DieListKey(std::size_t index);
+  // "playingdata_characterdata_dielist_<i>", built once
+  mutable std::vector<std::string> dieListKeys_;
+  const std::string& DieListKey(std::size_t index) const;
 };

@@ -9,6 +9,7 @@
 #include "persistence/UserDataManager.h"
 #include "run/CharacterManager.h"
 #include "run/PlayerDataManager.h"
+#include "run/SavedRunConversion.h"
 #include "run/SituationManager.h"
 #include "run/StateManager.h"
 
@@ -31,10 +32,9 @@ ProgressManager::ProgressManager(const Deps& deps, const RunPorts& ports)
 void ProgressManager::InitData() {
   d_.playerData.InitAll();
   d_.saveMng.Init();
-  d_.saveMng.SetCharacterMng(&d_.characterMng);
   if (d_.saveMng.isPlaying) {
-    d_.saveMng.Load();
-    for (int id : d_.saveMng.dieCharacterList) d_.characterMng.KillCharacter(id);
+    resumed_ = d_.saveMng.Load();
+    ApplySavedRun(resumed_, d_.playerData, d_.characterMng);
   }
   if (!d_.userData.isShowTutorial) {
     SetTutorialSituation();
@@ -63,11 +63,11 @@ void ProgressManager::InitProgress() {
 
 void ProgressManager::ResumeProgress() {
   NowSituationData& now = d_.situationMng.nowSituationData;
-  now.characterId = d_.saveMng.saveSituationData.characterId;
-  now.location = d_.saveMng.saveSituationData.location;
+  now.characterId = resumed_.saveSituationData.characterId;
+  now.location = resumed_.saveSituationData.location;
   d_.situationMng.SetSituationInformation();
   d_.situationMng.SetCharacterInformation(now.situationInfo->chanracterId);
-  NextProgress(d_.saveMng.saveLastCardChoiceType, true);
+  NextProgress(resumed_.saveLastCardChoiceType, true);
 }
 
 void ProgressManager::GenerateProgress() {
@@ -109,8 +109,8 @@ void ProgressManager::NextProgress(eCardChoiceStateType choiceType, bool isPlayi
 
   if (isPlayingDataResume) {
     answered = &d_.tables.situationDataParser->GetSituationInformation(
-        TYPE_SITUATIONDATA_TEST, d_.saveMng.beforeSituationLocation);
-    choiceType = d_.saveMng.saveLastCardChoiceType;
+        TYPE_SITUATIONDATA_TEST, resumed_.beforeSituationLocation);
+    choiceType = resumed_.saveLastCardChoiceType;
   } else {
     answered = d_.situationMng.nowSituationData.situationInfo;
     if (answered->situationLocation == kTutorialLast) d_.userData.ChangeIsShowTutorial(true, true);
@@ -123,10 +123,8 @@ void ProgressManager::NextProgress(eCardChoiceStateType choiceType, bool isPlayi
       DayChange();
     ChangeState(*answered, choiceType);
 
-    d_.saveMng.saveSituationData = d_.situationMng.nowSituationData;
-    d_.saveMng.saveLastCardChoiceType = choiceType;
-    d_.saveMng.beforeSituationLocation = answered->situationLocation;
-    d_.saveMng.Save();
+    d_.saveMng.Save(MakeSavedRun(p, d_.situationMng.nowSituationData, choiceType,
+                                 answered->situationLocation, d_.characterMng));
   }
 
   // The decision: the first rule that holds.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "common/Enums.h"
+#include "persistence/SavedRun.h"
 #include "run/RunPorts.h"
 
 class CharacterManager;
@@ -72,6 +73,7 @@ class ProgressManager {
 
   Deps d_;
   RunPorts ports_;
+  SavedRun resumed_;  // the saved run InitData() loaded: ResumeProgress() deals from it
 };
 
 // Name-line labels of the three tutorial cards.

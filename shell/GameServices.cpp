@@ -60,9 +60,7 @@ PlayerDataManager& GameServices::playerData() {
 }
 
 PlayingDataSaveManager& GameServices::playingData() {
-  if (!playingData_)
-    playingData_ =
-        std::make_unique<PlayingDataSaveManager>(profileStore(), userData(), playerData());
+  if (!playingData_) playingData_ = std::make_unique<PlayingDataSaveManager>(profileStore());
   return *playingData_;
 }
 

@@ -63,7 +63,7 @@ SimReport RunSimulation(const ParseDataManager& tables, const SimOptions& option
       UserDataManager::SeedProfile(*store, options.wins, true);
       userData = std::make_unique<UserDataManager>(*store, &tables);
     }
-    PlayingDataSaveManager saveMng(*store, *userData, playerData);
+    PlayingDataSaveManager saveMng(*store);
     HeadlessTable table(RunWorld{tables, *userData, playerData, saveMng, random});
     table.StartRun();
 

@@ -138,7 +138,6 @@ TEST(RunResume, SaveWritesEveryKeyOfTheRun) {
   EXPECT_EQ(st.GetInt("playingdata_befroesituation_location_talk"), next.talkId - 1);
   EXPECT_EQ(st.GetInt("playingdata_characterdata_dieNum"), 0);
   EXPECT_FALSE(st.HasKey("playingdata_characterdata_dielist_0"));
-  fx.saveMng->Load();
-  EXPECT_TRUE(fx.saveMng->dieCharacterList.empty());
+  EXPECT_TRUE(fx.saveMng->Load().dieCharacterList.empty());
 }
 }  // namespace

@@ -2,12 +2,8 @@
 // k is printed once Save() has returned. Starts after the save the store already holds.
 #include <cstdio>
 
-#include "common/UniformRandom.h"
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/ProfileStore.h"
-#include "persistence/UserDataManager.h"
-#include "run/CharacterManager.h"
-#include "run/PlayerDataManager.h"
 #include "support/SavedRunPattern.h"
 
 int main(int argc, char** argv) {
@@ -16,16 +12,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   ProfileStore store(argv[1]);
-  UserDataManager userData(store, nullptr);
-  PlayerDataManager playerData;
-  PlayingDataSaveManager saveMng(store, userData, playerData);
-  UniformRandom random(1);
-  CharacterManager cast(userData, random);
+  PlayingDataSaveManager saveMng(store);
   saveMng.Init();
-  saveMng.Load();
-  for (int k = playerData.dayCnt + 1;; ++k) {
-    SavedRunPattern::Fill(k, playerData, cast, saveMng);
-    saveMng.Save();
+  for (int k = saveMng.Load().dayCnt + 1;; ++k) {
+    saveMng.Save(SavedRunPattern::Make(k));
     std::printf("%d\n", k);
     std::fflush(stdout);
   }

@@ -6,8 +6,6 @@
 
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/ProfileStore.h"
-#include "persistence/UserDataManager.h"
-#include "run/PlayerDataManager.h"
 #include "support/ChildProcess.h"
 #include "support/SavedRunPattern.h"
 
@@ -36,19 +34,17 @@ TEST(SaveCrash, KilledWhileSavingLeavesOneCompleteSave) {
     const int lastPrinted = printed.empty() ? stored : printed.back();
 
     ProfileStore store(dir);
-    UserDataManager userData(store, nullptr);
-    PlayerDataManager playerData;
-    PlayingDataSaveManager saveMng(store, userData, playerData);
+    PlayingDataSaveManager saveMng(store);
     saveMng.Init();
     if (!saveMng.isPlaying) {
       ASSERT_EQ(lastPrinted, 0) << "a finished save is gone";
       continue;
     }
-    saveMng.Load();
-    const int k = playerData.dayCnt;
+    const SavedRun loaded = saveMng.Load();
+    const int k = loaded.dayCnt;
     ASSERT_GE(k, lastPrinted);
     ASSERT_LE(k, lastPrinted + 1);
-    EXPECT_EQ(SavedRunPattern::Mismatch(k, playerData, saveMng), "") << "save " << k << " is torn";
+    EXPECT_EQ(SavedRunPattern::Mismatch(k, loaded), "") << "save " << k << " is torn";
     stored = k;
   }
   EXPECT_GE(stored, 10);

@@ -30,7 +30,7 @@ void RunFixture::Restart() {
   saveMng.reset();
   userData = std::make_unique<UserDataManager>(store, tables.get());
   playerData = std::make_unique<PlayerDataManager>();
-  saveMng = std::make_unique<PlayingDataSaveManager>(store, *userData, *playerData);
+  saveMng = std::make_unique<PlayingDataSaveManager>(store);
   table =
       std::make_unique<HeadlessTable>(RunWorld{*tables, *userData, *playerData, *saveMng, random});
   table->set_recordEvents(true);

@@ -2,18 +2,17 @@
 // complete save from a torn one. Shared by the save-crash child and its test.
 #pragma once
 
+#include <ostream>
 #include <string>
 
-class CharacterManager;
-class PlayerDataManager;
-class PlayingDataSaveManager;
+#include "persistence/SavedRun.h"
+
+// Test failures print the record field by field.
+void PrintTo(const SavedRun& record, std::ostream* out);
 
 namespace SavedRunPattern {
-// Fills the run state and the save manager's fields for k (k >= 1); the cast gets the dead list of
-// k.
-void Fill(int k, PlayerDataManager& playerData, CharacterManager& cast,
-          PlayingDataSaveManager& saveMng);
-// Empty when the loaded run is exactly save k; otherwise what differs.
-std::string Mismatch(int k, const PlayerDataManager& playerData,
-                     const PlayingDataSaveManager& saveMng);
+// Save k (k >= 1); its dayCnt is k.
+SavedRun Make(int k);
+// Empty when the loaded record is exactly save k; otherwise what differs.
+std::string Mismatch(int k, const SavedRun& loaded);
 }  // namespace SavedRunPattern

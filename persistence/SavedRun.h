@@ -1,0 +1,36 @@
+// One saved run as plain values: what PlayingDataSaveManager writes after every answer and
+// reads back on resume. The run fills it from its managers and applies it to them again; the
+// store never sees the managers.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "common/Enums.h"
+#include "content/SituationLocation.h"
+
+// Where the run stood: the table, the speaker and the situation dealt next.
+struct SavedSituation {
+  eSituationTableType dataType = TYPE_SITUATIONDATA_TEST;
+  int characterId = 0;
+  SituationLocation location;
+
+  friend bool operator==(const SavedSituation&, const SavedSituation&) = default;
+};
+
+struct SavedRun {
+  std::array<int, 4> gauges{};  // in kStateOrder: FOOD, MENTAL, TALK, HEALTH
+  int dayCnt = 0;
+  int nextDieDay = 0;
+  int goldMagnifyingGlassCnt = 0;
+  int rebirthCnt = 0;
+  int getKeyNum = 0;
+  bool isDayUpCancle = false;
+
+  SavedSituation saveSituationData;  // the card dealt after the last answer
+  eCardChoiceStateType saveLastCardChoiceType = TYPE_CHOICESSTATE_NONE;
+  SituationLocation beforeSituationLocation;  // the card that answer was given to
+  std::vector<int> dieCharacterList;          // islander ids, in order of death
+
+  friend bool operator==(const SavedRun&, const SavedRun&) = default;
+};
