@@ -19,7 +19,6 @@
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
 #include "game/GameSceneHarness.h"
-#include "support/TempDir.h"
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/UserDataManager.h"
 #include "run/PlayerDataManager.h"
@@ -30,6 +29,7 @@
 #include "shell/hud/StateIcon.h"
 #include "shell/hud/StateUi.h"
 #include "shell/hud/UIManager.h"
+#include "support/TempDir.h"
 
 namespace {
 using Options = GameSceneHarness::Options;
@@ -295,7 +295,8 @@ TEST(GameRun, AWinUnlocksTheNextTenIslandersForTheNextRun) {
   ASSERT_EQ(g.world().activeSceneName(), "ResultScene");
   UserDataManager& profile = GameServices::getInstance(g.world())->userData();
   EXPECT_EQ(profile.unlockCharCnt, 30);
-  for (int id = 21; id <= 30; ++id) EXPECT_TRUE(profile.characterUnlockDataDic[id]) << id;
+  for (int id = 2; id <= 32; ++id)  // islanders are 2 to 101: 2 to 31 are open now
+    EXPECT_EQ(profile.characterUnlockDataDic[id], id <= 31) << id;
   EXPECT_EQ(g.TextOf("NewIslanders"), "새로운 섬사람 10명을 만날 수 있습니다");
   ASSERT_TRUE(g.TapWidget("NextBtn"));
   g.StepSec(1.5f);
