@@ -97,30 +97,29 @@ measure
 snap() { xwd -silent -id "$win" | convert xwd:- "$1"; }
 # Same picture, give or take a little rounding and a pixel of spring-back left over.
 alike() {
-  n=$(compare -metric AE -fuzz 6% "$1" "$2" null: 2>&1) || true
-  n=$(echo "$n" | awk '$1 ~ /^[0-9.e+]+$/ { print int($1); exit }')
-  [ -n "$n" ] && [ "$n" -le $((ww * wh / 400)) ]
+  _d=$(compare -metric AE -fuzz 6% "$1" "$2" null: 2>&1) || true
+  _d=$(echo "$_d" | awk '$1 ~ /^[0-9.e+]+$/ { print int($1); exit }')
+  [ -n "$_d" ] && [ "$_d" -le $((ww * wh / 400)) ]
 }
 # Waits until the window stops changing (a handful of identical frames in a row).
 settle() {
-  limit=${1:-60}
-  last=""
-  same=0
-  t=0
-  while [ $t -lt "$limit" ]; do
-    h=$(xwd -silent -id "$win" | md5sum)
-    if [ "$h" = "$last" ]; then
-      same=$((same + 1))
-      [ $same -lt 3 ] || {
+  _last=""
+  _same=0
+  _t=0
+  while [ $_t -lt "${1:-60}" ]; do
+    _h=$(xwd -silent -id "$win" | md5sum)
+    if [ "$_h" = "$_last" ]; then
+      _same=$((_same + 1))
+      [ $_same -lt 3 ] || {
         snap "$work/now.png"
         return 0
       }
     else
-      same=0
-      last=$h
+      _same=0
+      _last=$_h
     fi
     sleep 0.1
-    t=$((t + 1))
+    _t=$((_t + 1))
   done
   snap "$work/now.png"
   return 1
@@ -128,13 +127,10 @@ settle() {
 # A card at rest covers the middle only: the bands beside it are plain background. A card held
 # or stuck to a side covers one of them.
 plain() {
-  bw=$((ww * 14 / 100))
-  bh=$((wh * 42 / 100))
-  y=$((wh * 30 / 100))
-  for x in $((ww * 4 / 100)) $((ww * 82 / 100)); do
-    s=$(convert "$1" +repage -crop "${bw}x${bh}+${x}+${y}" +repage \
-      -format '%[fx:standard_deviation]' info:)
-    awk -v s="$s" 'BEGIN { exit !(s < 0.02) }' || return 1
+  for _x in $((ww * 4 / 100)) $((ww * 82 / 100)); do
+    _s=$(convert "$1" +repage -crop "$((ww * 14 / 100))x$((wh * 42 / 100))+${_x}+$((wh * 30 / 100))" \
+      +repage -format '%[fx:standard_deviation]' info:)
+    awk -v s="$_s" 'BEGIN { exit !(s < 0.02) }' || return 1
   done
 }
 
@@ -158,8 +154,6 @@ playing() {
 }
 
 # --- the hand ---
-cx() { echo $((ww / 2)); }
-cy() { echo $((wh * 51 / 100)); }
 press_at() { xdotool mousemove --window "$win" "$1" "$2"; }
 click_at() {
   xdotool mousemove --window "$win" "$1" "$2"
@@ -168,15 +162,15 @@ click_at() {
 # drag DX HOLD: picks the card up at its centre, carries it DX pixels in six moves, holds still
 # HOLD seconds, lets go.
 drag() {
-  x0=$(cx)
-  y0=$(cy)
-  xdotool mousemove --window "$win" "$x0" "$y0"
+  _x0=$((ww / 2))
+  _y0=$((wh * 51 / 100))
+  xdotool mousemove --window "$win" "$_x0" "$_y0"
   xdotool mousedown 1
-  k=1
-  while [ $k -le 6 ]; do
-    xdotool mousemove --window "$win" $((x0 + $1 * k / 6)) $((y0 + k * wh / 300))
+  _k=1
+  while [ $_k -le 6 ]; do
+    xdotool mousemove --window "$win" $((_x0 + $1 * _k / 6)) $((_y0 + _k * wh / 300))
     sleep 0.03
-    k=$((k + 1))
+    _k=$((_k + 1))
   done
   sleep "$2"
   xdotool mouseup 1
@@ -186,16 +180,14 @@ drag() {
 # stay as it was, e.g. an item passed after a death card), sprung, frozen or moving.
 outcome=""
 judge() {
-  before_png=$1
-  before_store=$2
   sleep 0.25
   if ! settle 80; then
     outcome=moving
     return
   fi
-  if [ "$(store)" != "$before_store" ]; then
+  if [ "$(store)" != "$2" ]; then
     outcome=answered
-  elif alike "$before_png" "$work/now.png"; then
+  elif alike "$1" "$work/now.png"; then
     outcome=sprung
   elif plain "$work/now.png"; then
     outcome=answered-quiet

@@ -1,5 +1,7 @@
 #include "engine/sdl/TextCache.h"
 
+#include "engine/sdl/FontOpen.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -32,8 +34,7 @@ TTF_Font* TextCache::Font(uint32_t fontId, int sizePx) {
   if (fontId == 0 || fontId > fontFiles_.size() || sizePx <= 0) return nullptr;
   const uint64_t key = (static_cast<uint64_t>(fontId) << 32) | static_cast<uint32_t>(sizePx);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(fontFiles_[fontId - 1].string().c_str(), sizePx);
-  if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  TTF_Font* font = OpenFont(fontFiles_[fontId - 1], sizePx);
   fonts_[key] = font;
   return font;
 }

@@ -1,5 +1,7 @@
 #include "engine/sdl/TextMeasure.h"
 
+#include "engine/sdl/FontOpen.h"
+
 #include <SDL_ttf.h>
 
 #include <system_error>
@@ -21,7 +23,7 @@ TextMeasure::~TextMeasure() {
 
 TTF_Font* TextMeasure::Font(int sizePx) {
   if (auto it = fonts_.find(sizePx); it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(file_.c_str(), sizePx);
+  TTF_Font* font = OpenFont(file_, sizePx);
   if (font) fonts_[sizePx] = font;
   return font;
 }
