@@ -43,6 +43,8 @@ int main(int argc, char** argv) {
        "then the program ends"},
       {"seed", "N", "seed of the random source (default: from the clock)"},
       {"frame-log", "FILE", "write the time (ms from start) of every presented frame to FILE"},
+      {"save-log", "FILE",
+       "write a line to FILE for every save of the run, every clearing and every resume"},
       {"data-dir", "DIR", "folder of the profile and the saved run"},
       {"resources", "DIR", "folder holding XML/ (default: the repository's Assets/Resources)"},
       {"console", "", "play in the terminal instead (a bot plays when there is no terminal)"},
@@ -110,6 +112,7 @@ int main(int argc, char** argv) {
     if (cli.Has("frames")) options.frames = static_cast<uint64_t>(frames);
     if (cli.Has("autoplay")) options.autoplayAnswers = static_cast<int>(autoplay);
     if (auto file = cli.Get("frame-log")) options.frameLog = std::filesystem::path(*file);
+    if (auto file = cli.Get("save-log")) options.saveLog = std::filesystem::path(*file);
     GameApp app(options);
     return app.Run();
   } catch (const ContentError& e) {

@@ -40,11 +40,14 @@ void PlayingDataSaveManager::Init() {
 
 void PlayingDataSaveManager::ChangeIsPlaying(bool isPlaying_, bool isSave) {
   isPlaying = isPlaying_;
-  if (isSave) store_.SetInt(kIsPlayingKey, isPlaying ? 1 : 0);
+  if (!isSave) return;
+  if (trace && !isPlaying) trace("clear");
+  store_.SetInt(kIsPlayingKey, isPlaying ? 1 : 0);
 }
 
 void PlayingDataSaveManager::Save(const SavedRun& r) {
   KeyValueStore::Batch batch(store_);
+  if (trace) trace("save " + Describe(r));
   if (!isPlaying) ChangeIsPlaying(true, true);
 
   for (std::size_t i = 0; i < r.gauges.size(); ++i) store_.SetInt(kStateKeys[i], r.gauges[i]);
@@ -90,5 +93,6 @@ SavedRun PlayingDataSaveManager::Load() const {
   const int dieNum = store_.GetInt(kDieNum);
   for (int i = 0; i < dieNum; ++i)
     r.dieCharacterList.push_back(store_.GetInt(DieListKey(static_cast<std::size_t>(i))));
+  if (trace) trace("load " + Describe(r));
   return r;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ class PlayingDataSaveManager {
   SavedRun Load() const;
 
   bool isPlaying = false;
+  // Told of every save ("save <record>", before it is committed), every clearing of the flag
+  // ("clear", likewise) and every load ("load <record>"); for --save-log.
+  std::function<void(const std::string& line)> trace;
 
   static constexpr const char* kIsPlayingKey = "playingdata_ishaveplayindata";
 

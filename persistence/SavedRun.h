@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "common/Enums.h"
@@ -34,3 +35,7 @@ struct SavedRun {
 
   friend bool operator==(const SavedRun&, const SavedRun&) = default;
 };
+
+// One line for logs and scripts: "next=<cate>,<pack>,<talk> speaker=<id> gauges=<f>,<m>,<t>,<h>
+// day=<n> dead=<id>;<id>…".
+std::string Describe(const SavedRun& record);

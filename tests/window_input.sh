@@ -30,10 +30,10 @@ work=$(mktemp -d)
 xpid=""
 gpid=""
 cleanup() {
-  [ -n "$gpid" ] && kill "$gpid" 2>/dev/null
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
-  [ -n "$gpid" ] && wait "$gpid" 2>/dev/null
-  [ -n "$xpid" ] && wait "$xpid" 2>/dev/null
+  for pid in $gpid $xpid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   if [ "${WINDOW_INPUT_KEEP:-0}" = 1 ]; then
     echo "work folder kept: $work" >&2
   else
@@ -45,7 +45,7 @@ trap 'exit 2' HUP INT TERM
 
 log="$work/log"
 : >"$log"
-say() { echo "$*" >>"$log"; }
+say() { echo "$(date +%s.%N | cut -c7-14) $*" >>"$log"; }
 fail() {
   echo "FAIL: $*"
   if [ -n "$gpid" ] && ! kill -0 "$gpid" 2>/dev/null; then
@@ -71,7 +71,7 @@ DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 
 db="$work/data/profile.sqlite"
-"$game" --data-dir "$work/data" --seed 11 >"$work/game.out" 2>&1 &
+"$game" --data-dir "$work/data" --capture "$work/scenes" --seed 11 >"$work/game.out" 2>&1 &
 gpid=$!
 
 win=""
@@ -103,23 +103,23 @@ alike() {
 }
 # Waits until the window stops changing (a handful of identical frames in a row).
 settle() {
-  _last=""
-  _same=0
-  _t=0
-  while [ $_t -lt "${1:-60}" ]; do
-    _h=$(xwd -silent -id "$win" | md5sum)
-    if [ "$_h" = "$_last" ]; then
-      _same=$((_same + 1))
-      [ $_same -lt 3 ] || {
+  _st_last=""
+  _st_same=0
+  _st_t=0
+  while [ $_st_t -lt "${1:-60}" ]; do
+    _st_h=$(xwd -silent -id "$win" | md5sum)
+    if [ "$_st_h" = "$_st_last" ]; then
+      _st_same=$((_st_same + 1))
+      [ $_st_same -lt 3 ] || {
         snap "$work/now.png"
         return 0
       }
     else
-      _same=0
-      _last=$_h
+      _st_same=0
+      _st_last=$_st_h
     fi
     sleep 0.1
-    _t=$((_t + 1))
+    _st_t=$((_st_t + 1))
   done
   snap "$work/now.png"
   return 1
@@ -203,59 +203,49 @@ ready() {
   # a card can be picked up a moment after it has flipped in
   sleep 0.15
 }
+# The program writes a picture into the capture folder at every change of scene, named after the
+# scene; counting them tells which screen is up.
+scenes() { ls "$work/scenes" 2>/dev/null | grep -c "_$1\.png\$" || true; }
+# await_scene NAME COUNT [X Y]: waits until NAME has come up COUNT times, pressing the button at
+# X,Y every couple of seconds while it has not.
+await_scene() {
+  _aw_w=0
+  while [ "$(scenes "$1")" -lt "$2" ]; do
+    if [ $# -ge 4 ] && [ $((_aw_w % 8)) = 0 ]; then click_at "$3" "$4"; fi
+    _aw_w=$((_aw_w + 1))
+    [ $_aw_w -lt 60 ] || fail "the $1 screen did not come up"
+    sleep 0.25
+  done
+}
+button_x() { echo $((ww / 2)); }
+button_y() { echo $((wh * 69 / 100)); }
+# From the title into the game: the start button, then the first card at rest.
+start_from_title() {
+  _sf_g=$(($(scenes GameScene) + 1))
+  settle 80 || true
+  await_scene GameScene "$_sf_g" "$(button_x)" "$(button_y)"
+  ready
+}
 restarts=0
 restart_if_over() {
   [ "$(playing)" = 0 ] || return 0
   [ "$outcome" = answered ] || return 0
   restarts=$((restarts + 1))
   say "run ended; through the result screen and the title again"
-  settle 80 || true
-  cp "$work/now.png" "$work/over.png"
-  drag $((ww * 40 / 100)) 0.2
-  # the result screen follows a moment after the last card
-  t=0
-  while :; do
-    sleep 0.3
-    settle 80 || true
-    alike "$work/over.png" "$work/now.png" || break
-    t=$((t + 1))
-    [ $t -lt 20 ] || fail "no result screen after the last card"
-  done
-  cp "$work/now.png" "$work/result.png"
-  click_at $((ww / 2)) $((wh * 69 / 100))
-  t=0
-  while :; do
-    sleep 0.3
-    settle 80 || true
-    alike "$work/result.png" "$work/now.png" || break
-    t=$((t + 1))
-    [ $t -lt 20 ] || fail "the result screen's button did nothing"
-  done
-  cp "$work/now.png" "$work/title.png"
-  click_at $((ww / 2)) $((wh * 69 / 100))
-  t=0
-  while :; do
-    sleep 0.3
-    settle 80 || true
-    alike "$work/title.png" "$work/now.png" || break
-    t=$((t + 1))
-    [ $t -lt 20 ] || fail "the title's start button did nothing"
-  done
+  _rs_r=$(($(scenes ResultScene) + 1))
+  _rs_t=$(($(scenes TitleScene) + 1))
   ready
+  # the last card goes either way; the result screen follows a moment later
+  drag $((ww * 40 / 100)) 0.2
+  await_scene ResultScene "$_rs_r"
+  settle 80 || true
+  await_scene TitleScene "$_rs_t" "$(button_x)" "$(button_y)"
+  start_from_title
 }
 
 # --- the title, then the first card ---
-settle 100 || fail "the title screen never came to rest"
-cp "$work/now.png" "$work/title.png"
-click_at $((ww / 2)) $((wh * 69 / 100))
-t=0
-while alike "$work/title.png" "$work/now.png"; do
-  sleep 0.3
-  settle 80 || true
-  t=$((t + 1))
-  [ $t -lt 20 ] || fail "the start button did nothing"
-done
-ready
+await_scene TitleScene 1
+start_from_title
 
 started=$(date +%s)
 

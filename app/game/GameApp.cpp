@@ -9,6 +9,8 @@
 #include "app/game/GameHost.h"
 #include "engine/core/World.h"
 #include "engine/sdl/Platform.h"
+#include "persistence/PlayingDataSaveManager.h"
+#include "shell/GameServices.h"
 
 namespace fs = std::filesystem;
 
@@ -30,6 +32,19 @@ int GameApp::Run() {
   if (options_.autoplayAnswers) {
     bot = std::make_unique<AutoPlayer>(world, *options_.autoplayAnswers, options_.host.seed);
     bot->send = [&platform](const InputEvent& e) { platform.Push(e); };
+  }
+  FILE* saveLog = nullptr;
+  if (options_.saveLog) {
+    saveLog = std::fopen(options_.saveLog->c_str(), "a");
+    if (!saveLog) {
+      std::fprintf(stderr, "last-islander: cannot write %s\n", options_.saveLog->c_str());
+    } else {
+      // Unbuffered: a line is in the file before the save it announces is committed.
+      setvbuf(saveLog, nullptr, _IONBF, 0);
+      GameServices::getInstance(world)->playingData().trace = [saveLog](const std::string& line) {
+        std::fprintf(saveLog, "%s\n", line.c_str());
+      };
+    }
   }
   world.LoadScene("Splash");
 
@@ -95,5 +110,9 @@ int GameApp::Run() {
     }
   }
   if (frameLog) std::fclose(frameLog);
+  if (saveLog) {
+    GameServices::getInstance(world)->playingData().trace = nullptr;
+    std::fclose(saveLog);
+  }
   return 0;
 }

@@ -14,6 +14,7 @@ struct GameAppOptions {
   std::optional<uint64_t> frames;      // stop after this many steps
   std::optional<int> autoplayAnswers;  // a bot plays this many answers, then the program ends
   std::optional<std::filesystem::path> frameLog;  // one line per presented frame (ms from start)
+  std::optional<std::filesystem::path> saveLog;   // one line per save, clearing and resume
 };
 
 class GameApp {
