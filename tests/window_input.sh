@@ -101,7 +101,8 @@ alike() {
   _d=$(echo "$_d" | awk '$1 ~ /^[0-9.e+]+$/ { print int($1); exit }')
   [ -n "$_d" ] && [ "$_d" -le $((ww * wh / 400)) ]
 }
-# Waits until the window stops changing (a handful of identical frames in a row).
+# Waits until the window stops changing: the same picture over a couple of looks a tenth of a
+# second apart (an animating window changes at every frame).
 settle() {
   _st_last=""
   _st_same=0
@@ -110,7 +111,7 @@ settle() {
     _st_h=$(xwd -silent -id "$win" | md5sum)
     if [ "$_st_h" = "$_st_last" ]; then
       _st_same=$((_st_same + 1))
-      [ $_st_same -lt 3 ] || {
+      [ $_st_same -lt 2 ] || {
         snap "$work/now.png"
         return 0
       }
@@ -180,11 +181,12 @@ drag() {
 # stay as it was, e.g. an item passed after a death card), sprung, frozen or moving.
 outcome=""
 judge() {
-  sleep 0.25
+  sleep 0.1
   if ! settle 80; then
     outcome=moving
     return
   fi
+  settled=1
   if [ "$(store)" != "$2" ]; then
     outcome=answered
   elif alike "$1" "$work/now.png"; then
@@ -198,10 +200,14 @@ judge() {
 
 # A card ready in the hand: the window still, the card at rest. Runs that ended are started again
 # through the result screen and the title.
+settled=0
 ready() {
-  settle 80 || fail "the window never came to rest before a gesture"
+  if [ $settled = 0 ]; then
+    settle 80 || fail "the window never came to rest before a gesture"
+  fi
+  settled=0
   # a card can be picked up a moment after it has flipped in
-  sleep 0.15
+  sleep 0.1
 }
 # The program writes a picture into the capture folder at every change of scene, named after the
 # scene; counting them tells which screen is up.
@@ -257,7 +263,7 @@ frozen=0
 far_lost=0
 mid_answered=0
 quiet=0
-holds="0.2 0.5 0.9 1.5 0.3 0.7 1.2 0.4 1.0 0.6 0.25 1.3"
+holds="0.2 0.5 0.9 1.5 0.3 0.6 1.1 0.4 0.25 0.8 0.35 1.3"
 n=1
 while [ $n -le 30 ]; do
   hold=$(echo "$holds" | awk -v i=$(((n - 1) % 12 + 1)) '{ print $i }')
@@ -288,7 +294,7 @@ while [ $n -le 30 ]; do
   if [ "$outcome" = frozen ] || [ "$outcome" = moving ]; then
     # a stuck card swallows the next drag too; give it one so the run can go on
     drag $((side * ww * 40 / 100)) 0.2
-    sleep 1
+    settled=0
   else
     restart_if_over
   fi
@@ -356,6 +362,7 @@ for size in 720x1280 600x960 540x960; do
   [ "${ww}x${wh}" = "$size" ] || fail "the window did not take the size $size (it is ${ww}x${wh})"
   # the loop sleeps until input comes; the pointer passing over wakes it to draw the new size
   press_at $((ww / 2)) $((wh / 10))
+  settled=0
   ready
   cp "$work/now.png" "$work/before.png"
   s0=$(store)

@@ -1,5 +1,6 @@
 #include "cards/scene/CardTextLine.h"
 
+#include "common/Check.h"
 #include "engine/core/TweenShortcuts.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
@@ -7,8 +8,9 @@
 void CardTextLine::Awake() {
   uiText = node().GetComponent<Text>();
   rect = node().GetComponent<RectTransform>();
-  if (rect) originPos = rect->anchoredPosition;
-  if (uiText) uiText->color.a = 0;
+  LI_CHECK(uiText && rect, "a card text line sits on a text widget");
+  originPos = rect->anchoredPosition;
+  uiText->color.a = 0;
 }
 
 void CardTextLine::ShowNextText() {
@@ -19,7 +21,6 @@ void CardTextLine::ShowNextText() {
 }
 
 void CardTextLine::ActionHide() {
-  if (!uiText || !rect) return;
   World& w = world();
   TweenShortcuts::Fade(w, *uiText, 0, actionTime).SetEase(Ease::OutCubic);
   TweenShortcuts::AnchoredMove(w, *rect, originPos + Vec2{0, -moveActionPower}, actionTime)
@@ -27,7 +28,6 @@ void CardTextLine::ActionHide() {
 }
 
 void CardTextLine::ActionShow() {
-  if (!uiText || !rect) return;
   World& w = world();
   rect->anchoredPosition = originPos + Vec2{0, -moveActionPower};
   TweenShortcuts::Fade(w, *uiText, 1, actionTime).SetEase(Ease::OutCubic);

@@ -8,5 +8,5 @@ void CharacterNameText::ApplyCharacterInfo(const CharacterInformation& charInfo)
 }
 
 void CharacterNameText::RenewText() {
-  if (uiText) uiText->text = nameString;
+  uiText->text = nameString;
 }

@@ -7,13 +7,12 @@
 #include "engine/core/World.h"
 
 void QuestionText::RenewText() {
-  if (uiText) uiText->text = CardText::WithLineBreaks(questionString);
+  uiText->text = CardText::WithLineBreaks(questionString);
 }
 
 void QuestionText::GameOver() {
   questionString = CardStatic::kGameOverQuestionStr;
   RenewText();
-  if (!uiText) return;
   Text* t = uiText;
   world()
       .tweens()

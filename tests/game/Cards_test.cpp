@@ -6,6 +6,7 @@
 #include "cards/scene/CardCharacter.h"
 #include "cards/scene/CardControl.h"
 #include "cards/scene/CardSpeechPanel.h"
+#include "cards/scene/CardTemplates.h"
 #include "cards/scene/DeckCard.h"
 #include "common/Clips.h"
 #include "content/AssetManager.h"
@@ -140,5 +141,28 @@ TEST(Cards, TheFirstTutorialCardHasNoIslander) {
   EXPECT_FALSE(figure->character->node().activeSelf());
   first.StepSec(0.8f);
   EXPECT_EQ(first.TextOf("CharacterNameText"), "왼쪽 넘기기 튜토리얼");  // the label, not a name
+}
+}  // namespace
+
+namespace {
+// A wiring fault is loud: a factory or a card started without what its builder must hand it
+// stops the program and says what is missing, instead of quietly dealing nothing.
+TEST(CardsDeathTest, WiringLeftOutStopsTheProgramWithItsName) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_DEATH(
+      {
+        World world;
+        world.sceneRoot().AddChild("CardControl").AddComponent<CardControl>();
+        world.Step();
+      },
+      "wiring fault at .*CardControl.cpp.*card factory");
+  EXPECT_DEATH(
+      {
+        World world;
+        Node& deck = world.sceneRoot().AddChild("Deck");
+        CardTemplates::SituationCard(deck);
+        world.Step();
+      },
+      "wiring fault at .*DeckCard.cpp.*context");
 }
 }  // namespace
