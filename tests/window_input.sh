@@ -71,7 +71,7 @@ DISPLAY=:$(head -n 1 "$work/display")
 export DISPLAY
 
 db="$work/data/profile.sqlite"
-"$game" --data-dir "$work/data" --capture "$work/scenes" --seed 11 >"$work/game.out" 2>&1 &
+"$game" --data-dir "$work/data" --capture "$work/scenes" --seed 3 >"$work/game.out" 2>&1 &
 gpid=$!
 
 win=""
@@ -101,8 +101,8 @@ alike() {
   _d=$(echo "$_d" | awk '$1 ~ /^[0-9.e+]+$/ { print int($1); exit }')
   [ -n "$_d" ] && [ "$_d" -le $((ww * wh / 400)) ]
 }
-# Waits until the window stops changing: the same picture over a couple of looks a tenth of a
-# second apart (an animating window changes at every frame).
+# Waits until the window stops changing: the same picture at three looks, a tenth of a second
+# between them (an animating window changes at every frame).
 settle() {
   _st_last=""
   _st_same=0
@@ -201,23 +201,36 @@ judge() {
 # A card ready in the hand: the window still, the card at rest. Runs that ended are started again
 # through the result screen and the title.
 settled=0
+offrest=0
 ready() {
   if [ $settled = 0 ]; then
     settle 80 || fail "the window never came to rest before a gesture"
   fi
   settled=0
+  # whatever came before, the card waits at rest for the next gesture
+  if ! plain "$work/now.png"; then
+    offrest=$((offrest + 1))
+    cp "$work/now.png" "$work/offrest_$offrest.png"
+    say "the card is off its rest before the next gesture"
+  fi
   # a card can be picked up a moment after it has flipped in
   sleep 0.1
 }
 # The program writes a picture into the capture folder at every change of scene, named after the
 # scene; counting them tells which screen is up.
-scenes() { ls "$work/scenes" 2>/dev/null | grep -c "_$1\.png\$" || true; }
+scenes() {
+  _sc_n=0
+  for _sc_f in "$work/scenes"/*_"$1".png; do
+    if [ -e "$_sc_f" ]; then _sc_n=$((_sc_n + 1)); fi
+  done
+  echo "$_sc_n"
+}
 # await_scene NAME COUNT [X Y]: waits until NAME has come up COUNT times, pressing the button at
-# X,Y every couple of seconds while it has not.
+# X,Y every second while it has not.
 await_scene() {
   _aw_w=0
   while [ "$(scenes "$1")" -lt "$2" ]; do
-    if [ $# -ge 4 ] && [ $((_aw_w % 8)) = 0 ]; then click_at "$3" "$4"; fi
+    if [ $# -ge 4 ] && [ $((_aw_w % 4)) = 0 ]; then click_at "$3" "$4"; fi
     _aw_w=$((_aw_w + 1))
     [ $_aw_w -lt 60 ] || fail "the $1 screen did not come up"
     sleep 0.25
@@ -225,11 +238,12 @@ await_scene() {
 }
 button_x() { echo $((ww / 2)); }
 button_y() { echo $((wh * 69 / 100)); }
-# From the title into the game: the start button, then the first card at rest.
+# From the title into the game (the game scene up COUNT times): the start button, then the first
+# card at rest.
 start_from_title() {
-  _sf_g=$(($(scenes GameScene) + 1))
   settle 80 || true
-  await_scene GameScene "$_sf_g" "$(button_x)" "$(button_y)"
+  await_scene GameScene "$1" "$(button_x)" "$(button_y)"
+  settled=0
   ready
 }
 restarts=0
@@ -240,18 +254,19 @@ restart_if_over() {
   say "run ended; through the result screen and the title again"
   _rs_r=$(($(scenes ResultScene) + 1))
   _rs_t=$(($(scenes TitleScene) + 1))
+  _rs_g=$(($(scenes GameScene) + 1))
   ready
   # the last card goes either way; the result screen follows a moment later
   drag $((ww * 40 / 100)) 0.2
   await_scene ResultScene "$_rs_r"
   settle 80 || true
   await_scene TitleScene "$_rs_t" "$(button_x)" "$(button_y)"
-  start_from_title
+  start_from_title "$_rs_g"
 }
 
 # --- the title, then the first card ---
 await_scene TitleScene 1
-start_from_title
+start_from_title 1
 
 started=$(date +%s)
 
@@ -263,7 +278,7 @@ frozen=0
 far_lost=0
 mid_answered=0
 quiet=0
-holds="0.2 0.5 0.9 1.5 0.3 0.6 1.1 0.4 0.25 0.8 0.35 1.3"
+holds="0.2 0.4 0.8 1.5 0.3 0.5 1.0 0.25 0.6 0.2 0.35 1.2"
 n=1
 while [ $n -le 30 ]; do
   hold=$(echo "$holds" | awk -v i=$(((n - 1) % 12 + 1)) '{ print $i }')
@@ -282,7 +297,7 @@ while [ $n -le 30 ]; do
   case "$kind:$outcome" in
     far:answered | far:answered-quiet | middle:sprung)
       held_ok=$((held_ok + 1))
-      [ "$outcome" = answered-quiet ] && quiet=$((quiet + 1))
+      if [ "$outcome" = answered-quiet ]; then quiet=$((quiet + 1)); fi
       ;;
     *:frozen | *:moving)
       frozen=$((frozen + 1))
@@ -321,7 +336,7 @@ while [ $n -le 10 ]; do
     answered | answered-quiet) taps_ok=$((taps_ok + 1)) ;;
     *) cp "$work/now.png" "$work/tap_$n.png" ;;
   esac
-  [ "$outcome" = frozen ] && frozen=$((frozen + 1))
+  if [ "$outcome" = frozen ]; then frozen=$((frozen + 1)); fi
   restart_if_over
   n=$((n + 1))
 done
@@ -354,26 +369,26 @@ done
 
 # --- the window resized mid-play: a drag still answers at the new size and back ---
 resized_ok=0
-notes=""
 for size in 720x1280 600x960 540x960; do
   xdotool windowsize "$win" "${size%x*}" "${size#*x}"
   sleep 0.5
   measure
   [ "${ww}x${wh}" = "$size" ] || fail "the window did not take the size $size (it is ${ww}x${wh})"
-  # the loop sleeps until input comes; the pointer passing over wakes it to draw the new size
+  # the picture at the new size comes with the next pass of the loop; the pointer passing over
+  # the window wakes it
   press_at $((ww / 2)) $((wh / 10))
   settled=0
   ready
   cp "$work/now.png" "$work/before.png"
   s0=$(store)
-  drag $((-ww * 40 / 100)) 0.5
+  drag $((-ww * 40 / 100)) 0.3
   judge "$work/before.png" "$s0"
   say "resized to $size: drag -> $outcome"
   case "$outcome" in
     answered | answered-quiet) resized_ok=$((resized_ok + 1)) ;;
     *) cp "$work/now.png" "$work/resized_$size.png" ;;
   esac
-  [ "$outcome" = frozen ] && frozen=$((frozen + 1))
+  if [ "$outcome" = frozen ]; then frozen=$((frozen + 1)); fi
   restart_if_over
 done
 
@@ -385,6 +400,7 @@ echo "held releases: $held_ok of $held answered or sprung back, $frozen frozen;"
   "resized: $resized_ok of 3 drags answered ($restarts restarts, $quiet quiet answers, ${elapsed}s)"
 bad=""
 [ $frozen = 0 ] || bad="$bad; $frozen cards froze in the hand"
+[ $offrest = 0 ] || bad="$bad; $offrest gestures found the card off its rest"
 [ $far_lost = 0 ] || bad="$bad; $far_lost far releases sprang back"
 [ $mid_answered = 0 ] || bad="$bad; $mid_answered releases near the middle answered"
 [ $taps_ok = $taps ] || bad="$bad; $((taps - taps_ok)) key taps lost"

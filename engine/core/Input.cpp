@@ -28,6 +28,7 @@ bool InputState::Feed(const InputEvent& e) {
       return true;
     case InputEvent::Type::FocusLost: focused_ = false; return true;
     case InputEvent::Type::FocusGained: focused_ = true; return true;
+    case InputEvent::Type::ScreenChanged: return false;
   }
   return false;
 }

@@ -17,7 +17,8 @@ struct InputEvent {
     KeyDown,
     KeyUp,
     FocusLost,
-    FocusGained
+    FocusGained,
+    ScreenChanged  // the window was resized or uncovered: the frame must be drawn again
   };
   Type type = Type::PointerMove;
   Vec2 positionPx;  // screen pixels, origin top left

@@ -140,6 +140,9 @@ void Platform::Translate(const void* raw, std::vector<InputEvent>& out) {
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
           e.window.event == SDL_WINDOWEVENT_RESTORED)
         out.push_back({InputEvent::Type::FocusGained, {}, Key::None});
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_EXPOSED)
+        out.push_back({InputEvent::Type::ScreenChanged, {}, Key::None});
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       out.push_back({InputEvent::Type::FocusLost, {}, Key::None});
@@ -228,6 +231,10 @@ void Platform::Push(const InputEvent& e, PointerDevice device) {
       ev.type = SDL_WINDOWEVENT;
       ev.window.event = e.type == InputEvent::Type::FocusLost ? SDL_WINDOWEVENT_FOCUS_LOST
                                                               : SDL_WINDOWEVENT_FOCUS_GAINED;
+      break;
+    case InputEvent::Type::ScreenChanged:
+      ev.type = SDL_WINDOWEVENT;
+      ev.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
       break;
   }
   SDL_PushEvent(&ev);

@@ -101,3 +101,19 @@ TEST(CardInput, AQuickKeyTapBetweenStepsIsNotLost) {
   EXPECT_FALSE(panel.isPanelUp);
 }
 }  // namespace
+
+namespace {
+// A window resized or uncovered while the game sleeps is drawn again at once.
+TEST(CardInput, AResizedWindowWakesTheLoopToDraw) {
+  GameSceneHarness g(Options{});
+  ASSERT_TRUE(g.ok());
+  g.Load("GameScene");
+  ASSERT_TRUE(g.WaitForControllableCard());
+  for (int i = 0; i < 300 && g.world().NeedsFrames(); ++i) g.Step();
+  g.host().Draw();
+  ASSERT_FALSE(g.world().NeedsFrames() || g.world().redrawRequested());  // asleep
+  g.Send({T::ScreenChanged});
+  g.Pump();
+  EXPECT_TRUE(g.world().redrawRequested());
+}
+}  // namespace
