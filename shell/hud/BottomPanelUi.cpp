@@ -1,5 +1,6 @@
 #include "shell/hud/BottomPanelUi.h"
 
+#include "common/Check.h"
 #include "engine/core/TweenShortcuts.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
@@ -18,7 +19,7 @@ void BottomPanelUi::PanelUp() {
   if (isPanelUp || isHidden_) return;
   isPanelUp = true;
   MoveTo(panelHeightSize);
-  if (swallowTouchPanelObj) swallowTouchPanelObj->SetActive(true);
+  SwallowTouches(true);
 }
 
 void BottomPanelUi::Update(float) {
@@ -30,7 +31,7 @@ void BottomPanelUi::PanelDown() {
   if (!isPanelUp) return;
   isPanelUp = false;
   MoveTo(0);
-  if (swallowTouchPanelObj) swallowTouchPanelObj->SetActive(false);
+  SwallowTouches(false);
 }
 
 void BottomPanelUi::HidePanel() {
@@ -38,12 +39,17 @@ void BottomPanelUi::HidePanel() {
   isHidden_ = true;
   isPanelUp = false;
   MoveTo(L::kPanelHiddenY);
-  if (swallowTouchPanelObj) swallowTouchPanelObj->SetActive(false);
+  SwallowTouches(false);
+}
+
+void BottomPanelUi::SwallowTouches(bool on) {
+  LI_CHECK(swallowTouchPanelObj, "the bottom panel is built with its touch shield");
+  swallowTouchPanelObj->SetActive(on);
 }
 
 void BottomPanelUi::MoveTo(float y) {
   RectTransform* rect = node().GetComponent<RectTransform>();
-  if (!rect) return;
+  LI_CHECK(rect, "the bottom panel is a widget");
   World& w = world();
   w.tweens().Kill(rect);
   TweenShortcuts::AnchoredMove(w, *rect, {rect->anchoredPosition.x, y}, L::kPanelMoveSec)

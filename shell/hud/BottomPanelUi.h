@@ -27,5 +27,6 @@ class BottomPanelUi final : public Component {
 
  private:
   void MoveTo(float y);
+  void SwallowTouches(bool on);
   bool isHidden_ = false;
 };

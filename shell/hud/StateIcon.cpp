@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/Check.h"
 #include "engine/core/TweenShortcuts.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
@@ -13,10 +14,14 @@ Image* StateIcon::iconImage() const {
   return node().GetComponent<Image>();
 }
 Image* StateIcon::fillImage() const {
-  return fullGaugeImageObj ? fullGaugeImageObj->GetComponent<Image>() : nullptr;
+  Image* fill = fullGaugeImageObj ? fullGaugeImageObj->GetComponent<Image>() : nullptr;
+  LI_CHECK(fill, "a gauge is built with its fill image");
+  return fill;
 }
 Image* StateIcon::dotImage() const {
-  return adviceDotObj ? adviceDotObj->GetComponent<Image>() : nullptr;
+  Image* dot = adviceDotObj ? adviceDotObj->GetComponent<Image>() : nullptr;
+  LI_CHECK(dot, "a gauge is built with its advice dot");
+  return dot;
 }
 
 float StateIcon::DotScale(int changeNum) {
@@ -30,7 +35,6 @@ void StateIcon::ChangeGaugeState(float value, bool isAction) {
   const float old = gaugeValue;
   gaugeValue = value;
   Image* fill = fillImage();
-  if (!fill) return;
   World& w = world();
   w.tweens().Kill(fill);
   w.RequestRedraw();
@@ -58,19 +62,18 @@ void StateIcon::OnGoldMagnifyingGlass() {
 void StateIcon::OffGoldMagnifyingGlass() {
   if (!isGoldMagnifyingGlass) return;
   isGoldMagnifyingGlass = false;
-  if (Image* dot = dotImage()) {
-    dot->sprite = dotSpr;
-    dot->SetNativeSize();
-    dot->color = L::kWhite;
-  }
-  if (adviceDotObj) adviceDotObj->localRotation = Quat{};
+  Image* dot = dotImage();
+  dot->sprite = dotSpr;
+  dot->SetNativeSize();
+  dot->color = L::kWhite;
+  adviceDotObj->localRotation = Quat{};
 }
 
 void StateIcon::ShowAdviceDot(int changeNum) {
-  if (isShowAdviceDot || !adviceDotObj) return;
+  if (isShowAdviceDot) return;
   isShowAdviceDot = true;
   Image* dot = dotImage();
-  if (dot) dot->enabled = true;
+  dot->enabled = true;
   World& w = world();
   w.tweens().Kill(adviceDotObj);
   const float s = DotScale(changeNum);
@@ -79,13 +82,13 @@ void StateIcon::ShowAdviceDot(int changeNum) {
   if (isGoldMagnifyingGlass) {
     const bool falls = changeNum < 0;
     adviceDotObj->SetLocalEuler({0, 0, falls ? 180.0f : 0.0f});
-    if (dot) dot->color = falls ? downColor : upColor;
+    dot->color = falls ? downColor : upColor;
   }
   w.RequestRedraw();
 }
 
 void StateIcon::HideAdviceDot() {
-  if (!isShowAdviceDot || !adviceDotObj) return;
+  if (!isShowAdviceDot) return;
   isShowAdviceDot = false;
   World& w = world();
   w.tweens().Kill(adviceDotObj);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/Check.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
 
@@ -39,7 +40,7 @@ float SurviveCntUi::TextWidth(std::string_view s, float fontSize) {
 }
 
 void SurviveCntUi::ChangeCntText(int cnt) {
-  if (!cntText) return;
+  LI_CHECK(cntText, "the survivor count is built with its text");
   cntText->text = "생존자 " + WithThousands(cnt) + "명";
   const float width = TextWidth(cntText->text, baseFontSize);
   cntText->fontSize = width > maxWidht ? baseFontSize * maxWidht / width : baseFontSize;

@@ -2,6 +2,7 @@
 
 #include "cards/scene/CardTextLine.h"
 #include "cards/scene/CharacterNameText.h"
+#include "common/Check.h"
 #include "common/CommonConfig.h"
 #include "content/SituationInformation.h"
 #include "engine/core/Ui.h"
@@ -19,69 +20,74 @@ namespace L = GameHudLayout;
 
 namespace {
 RectTransform* RectOf(Node* node) {
-  return node ? node->GetComponent<RectTransform>() : nullptr;
+  RectTransform* rt = node ? node->GetComponent<RectTransform>() : nullptr;
+  LI_CHECK(rt, "the HUD's builder hands it its widgets");
+  return rt;
 }
 
 // Moves a text line's widget and makes the new place its resting one.
 void MoveLineTo(Node* line, Vec2 pos) {
-  if (RectTransform* rt = RectOf(line)) rt->anchoredPosition = pos;
-  if (CardTextLine* text = line ? line->GetComponent<CardTextLine>() : nullptr)
-    text->originPos = pos;
+  RectOf(line)->anchoredPosition = pos;
+  if (CardTextLine* text = line->GetComponent<CardTextLine>()) text->originPos = pos;
+}
+}  // namespace
+
+namespace {
+template <typename T>
+T* Part(Node* node, const char* what) {
+  T* part = node ? node->GetComponent<T>() : nullptr;
+  LI_CHECK(part, what);
+  return part;
 }
 }  // namespace
 
 StateUi* UIManager::stateUi() const {
-  return stateUiObj ? stateUiObj->GetComponent<StateUi>() : nullptr;
+  return Part<StateUi>(stateUiObj, "the HUD is built with its gauge row");
 }
 SurviveCntUi* UIManager::surviveCntUi() const {
-  return surviveCntUiObj ? surviveCntUiObj->GetComponent<SurviveCntUi>() : nullptr;
+  return Part<SurviveCntUi>(surviveCntUiObj, "the HUD is built with its survivor count");
 }
 BottomPanelUi* UIManager::bottomPanelUi() const {
-  return bottomPanelUiObj ? bottomPanelUiObj->GetComponent<BottomPanelUi>() : nullptr;
+  return Part<BottomPanelUi>(bottomPanelUiObj, "the HUD is built with its bottom panel");
 }
 
 void UIManager::InitHud() {
-  if (StateUi* row = stateUi(); row && playerData)
-    for (eStateType type : kStateOrder)
-      if (StateIcon* icon = row->GetStateIconByType(type))
-        icon->ChangeGaugeState(
-            static_cast<float>(playerData->stateNumDic.Get(type)) / CommonConfig::MAX_STATE_NUM,
-            false);
+  LI_CHECK(playerData, "the HUD is handed the run state");
+  StateUi* row = stateUi();
+  for (eStateType type : kStateOrder)
+    row->GetStateIconByType(type)->ChangeGaugeState(
+        static_cast<float>(playerData->stateNumDic.Get(type)) / CommonConfig::MAX_STATE_NUM, false);
   RenewSurviveCntUi();
   if (layoutApplied_) return;
   layoutApplied_ = true;
-  if (playerData && playerData->isIphoneX) ApplyTallScreenLayout();
+  if (playerData->isIphoneX) ApplyTallScreenLayout();
   FitCardDeckUi();
 }
 
 void UIManager::ApplyTallScreenLayout() {
-  if (RectTransform* rt = RectOf(surviveCntUiObj)) rt->anchoredPosition.y += L::kTallSurvivorUp;
-  if (RectTransform* rt = RectOf(stateUiObj)) rt->anchoredPosition.y -= L::kTallStatRowDown;
-  if (RectTransform* rt = RectOf(questionTextUiObj))
-    MoveLineTo(questionTextUiObj, rt->anchoredPosition - Vec2{0, L::kTallQuestionDown});
+  RectOf(surviveCntUiObj)->anchoredPosition.y += L::kTallSurvivorUp;
+  RectOf(stateUiObj)->anchoredPosition.y -= L::kTallStatRowDown;
+  MoveLineTo(questionTextUiObj,
+             RectOf(questionTextUiObj)->anchoredPosition - Vec2{0, L::kTallQuestionDown});
   world().RequestRedraw();
 }
 
 void UIManager::FitCardDeckUi() {
   RectTransform* card = RectOf(cardDeckUiObj);
-  if (!card) return;
   World& w = world();
   const float a = Camera::kReferenceSize / w.camera().orthographicSize;
   const float b = w.screen().aspect() / L::kReferenceAspect;
   const float k = a * b;
   if (!(k > 1)) return;
   card->sizeDelta = card->sizeDelta * k;
-  if (RectTransform* speaker = RectOf(charcterNameUiObj)) {
-    const float drop = card->sizeDelta.y * 0.5f + speaker->sizeDelta.y * 0.5f + L::kSpeakerGap;
-    MoveLineTo(charcterNameUiObj, card->anchoredPosition - Vec2{0, drop});
-  }
+  const RectTransform* speaker = RectOf(charcterNameUiObj);
+  const float drop = card->sizeDelta.y * 0.5f + speaker->sizeDelta.y * 0.5f + L::kSpeakerGap;
+  MoveLineTo(charcterNameUiObj, card->anchoredPosition - Vec2{0, drop});
   w.RequestRedraw();
 }
 
 void UIManager::HideAllAdviceDot() {
-  if (StateUi* row = stateUi())
-    for (StateIcon* icon : row->stateIconList)
-      if (icon) icon->HideAdviceDot();
+  for (StateIcon* icon : stateUi()->stateIconList) icon->HideAdviceDot();
 }
 
 void UIManager::ChangeGaugeStateAdviceDotUi(const SituationInformation& situInfo,
@@ -95,16 +101,14 @@ void UIManager::ChangeGaugeStateAdviceDotUi(const SituationInformation& situInfo
   const bool isFixed = left ? situInfo.isLeftStateFixedValue : situInfo.isRightStateFixedValue;
   for (const auto& [type, value] : changes) {
     const bool isShow = value != 0 || isFixed;
-    const int current = playerData ? playerData->stateNumDic.Get(type) : 0;
+    const int current = playerData->stateNumDic.Get(type);
     ChangegGaugeStateUiShowAdviceDot(type, isShow, isFixed ? value - current : value);
   }
 }
 
 void UIManager::ChangegGaugeStateUiShowAdviceDot(eStateType type, bool isShow, int changeNum) {
-  StateUi* row = stateUi();
-  StateIcon* gauge = row ? row->GetStateIconByType(type) : nullptr;
-  if (!gauge) return;
-  if (!playerData || playerData->goldMagnifyingGlassCnt <= 0)
+  StateIcon* gauge = stateUi()->GetStateIconByType(type);
+  if (playerData->goldMagnifyingGlassCnt <= 0)
     gauge->OffGoldMagnifyingGlass();
   else
     gauge->OnGoldMagnifyingGlass();
@@ -115,27 +119,24 @@ void UIManager::ChangegGaugeStateUiShowAdviceDot(eStateType type, bool isShow, i
 }
 
 void UIManager::ChangeGaugeStateUi(eStateType type, float value, bool isAction) {
-  StateUi* row = stateUi();
-  if (StateIcon* icon = row ? row->GetStateIconByType(type) : nullptr)
-    icon->ChangeGaugeState(value, isAction);
+  stateUi()->GetStateIconByType(type)->ChangeGaugeState(value, isAction);
 }
 
 void UIManager::RenewSurviveCntUi() {
-  SurviveCntUi* cnt = surviveCntUi();
-  if (!cnt || !castCharacterMng) return;
-  cnt->ChangeCntText(castCharacterMng->survivalCnt + 1);  // the player counts too
+  LI_CHECK(castCharacterMng, "the HUD is handed the cast");
+  surviveCntUi()->ChangeCntText(castCharacterMng->survivalCnt + 1);  // the player counts too
 }
 
 void UIManager::GameOver(eGameOverType gameOverType) {
   if (CharacterNameText* name =
           charcterNameUiObj ? charcterNameUiObj->GetComponent<CharacterNameText>() : nullptr)
     name->ActionHide();
-  if (StateUi* row = stateUi()) row->GameOver(gameOverType);
-  if (BottomPanelUi* panel = bottomPanelUi()) panel->HidePanel();
+  stateUi()->GameOver(gameOverType);
+  bottomPanelUi()->HidePanel();
 }
 
 void UIManager::GenerateEndingPoster(eEndingType endingType) {
-  if (!uiCanvusObj) return;
+  LI_CHECK(uiCanvusObj, "the HUD is handed its canvas");
   Node& node = uiCanvusObj->AddChild("EndingPosterUI");
   node.localPosition = {0, 0, 1};
   node.localRotation = Quat{};

@@ -2,6 +2,7 @@
 // plain World (no window). On the reference screen canvas units are pixels.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "cards/scene/QuestionText.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
+#include "run/CharacterManager.h"
 #include "run/PlayerDataManager.h"
 #include "shell/GameServices.h"
 #include "shell/hud/GameHud.h"
@@ -58,7 +60,8 @@ struct HudOptions {
 class HudScene {
  public:
   explicit HudScene(const HudOptions& options = {}) {
-    GameServices::Create(world, {"", 1, true});
+    GameServices& services = GameServices::Create(world, {"", 1, true});
+    cast = std::make_unique<CharacterManager>(services.userData(), services.random());
     world.screen() = options.screen;
     world.camera().orthographicSize = options.cameraSize;
     if (options.sprites) AddHudAtlases(world);
@@ -77,6 +80,7 @@ class HudScene {
     refs.charcterNameUiObj = speaker;
     refs.playerData = &player;
     hud = &BuildGameHud(world, world.sceneRoot().AddChild("UIManager"), refs);
+    hud->castCharacterMng = cast.get();  // the first ten islanders of a fresh profile
   }
 
   StateIcon& Gauge(eStateType type) { return *hud->stateUi()->GetStateIconByType(type); }
@@ -96,6 +100,7 @@ class HudScene {
 
   World world;
   PlayerDataManager player;
+  std::unique_ptr<CharacterManager> cast;
   Node* canvas = nullptr;
   Node* card = nullptr;
   Node* question = nullptr;
