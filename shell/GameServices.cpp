@@ -1,7 +1,6 @@
 #include "shell/GameServices.h"
 
-#include <cassert>
-
+#include "common/Check.h"
 #include "common/UniformRandom.h"
 #include "content/AssetManager.h"
 #include "content/ParseDataManager.h"
@@ -13,7 +12,7 @@
 #include "run/PlayerDataManager.h"
 
 GameServices& GameServices::Create(World& world, const GameConfig& config) {
-  assert(!existing(world) && "the services are made once per world");
+  LI_CHECK(!existing(world), "the services are made once per world");
   Node& node = world.keptRoot().AddChild(kTypeName);
   return node.AddComponent<GameServices>(config);
 }

@@ -17,9 +17,7 @@ class HeadlessTable::Ports {
 
   struct Control : ICardControl {
     explicit Control(HeadlessTable& table) : t(table) {}
-    void GeneratePlayingCard(const SituationInformation& s,
-                             const CharacterInformation& c) override {
-      t.card_ = DealtCard{TYPE_CARD_PLAYING, &s, &c};
+    void GeneratePlayingCard(const SituationInformation& s, const CharacterInformation&) override {
       ++t.log_.cardsDealt;
       t.Event("deal PLAYING " + s.situationLocation.ToString());
     }
@@ -29,30 +27,19 @@ class HeadlessTable::Ports {
   struct Deck : ICardDeck {
     explicit Deck(HeadlessTable& table) : t(table) {}
     void SpawnClueItemCard(const ClueInformation& clue) override {
-      DealtCard card{TYPE_CARD_CLUEITEM};
-      card.clue = &clue;
-      Deal(card, "CLUEITEM " + std::to_string(clue.id));
+      Deal("CLUEITEM " + std::to_string(clue.id));
       ++t.log_.clueCards;
     }
     void SpawnMagicItemCard(eMagicItemCardType type) override {
-      DealtCard card{TYPE_CARD_MAGICITEM};
-      card.magic = type;
-      Deal(card, "MAGICITEM " + std::to_string(type));
+      Deal("MAGICITEM " + std::to_string(type));
       ++(type == TYPE_MAGICITEMCARD_REBIRTH ? t.log_.rebirthOffers : t.log_.magicItems);
     }
     void NpcDie(const CharacterInformation& c) override {
-      DealtCard card{TYPE_CARD_NPCDIE};
-      card.character = &c;
-      Deal(card, "NPCDIE " + std::to_string(c.id));
+      Deal("NPCDIE " + std::to_string(c.id));
       ++t.log_.deaths;
     }
-    void GameOver(eGameOverType type) override {
-      DealtCard card{TYPE_CARD_GAMEOVER};
-      card.gameOver = type;
-      Deal(card, "GAMEOVER " + std::to_string(type));
-    }
-    void Deal(const DealtCard& card, const std::string& what) {
-      t.card_ = card;
+    void GameOver(eGameOverType type) override { Deal("GAMEOVER " + std::to_string(type)); }
+    void Deal(const std::string& what) {
       ++t.log_.cardsDealt;
       t.Event("deal " + what);
     }
@@ -92,7 +79,6 @@ class HeadlessTable::Ports {
     void GenerateEndingPoster(eEndingType type) override {
       t.Event("poster " + std::to_string(type));
       t.poster_ = type;
-      t.card_.reset();
       // The poster closes on the player's tap and leads to the result scene.
       t.resultRequested_ = true;
     }
@@ -114,7 +100,6 @@ class HeadlessTable::Ports {
     void ChangeResultScene() override {
       t.Event("result scene");
       t.resultRequested_ = true;
-      t.card_.reset();
     }
     HeadlessTable& t;
   } director;
@@ -132,7 +117,6 @@ HeadlessTable::HeadlessTable(const RunWorld& world)
 HeadlessTable::~HeadlessTable() = default;
 
 void HeadlessTable::StartRun() {
-  card_.reset();
   poster_.reset();
   resultRequested_ = false;
   log_ = TableLog{};
@@ -141,15 +125,18 @@ void HeadlessTable::StartRun() {
   session_->Start();
 }
 
+const std::optional<DealtCard>& HeadlessTable::card() const {
+  static const std::optional<DealtCard> kNone;
+  return session_ && !resultRequested_ ? session_->dealt() : kNone;
+}
+
 void HeadlessTable::Hold(eCardChoiceStateType side) {
-  if (card_) session_->Hold(side);
+  if (card()) session_->Hold(side);
 }
 
 void HeadlessTable::Answer(eCardChoiceStateType side) {
-  if (!card_ || side == TYPE_CHOICESSTATE_NONE) return;
-  const eCardType kind = card_->kind;
-  card_.reset();
-  session_->Answer(kind, side);
+  if (!card() || side == TYPE_CHOICESSTATE_NONE) return;
+  session_->Answer(card()->kind, side);
 }
 
 void HeadlessTable::FinishResultScreens() {

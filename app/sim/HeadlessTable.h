@@ -1,5 +1,6 @@
-// A run without a screen: the ports remember which card lies on the deck, and Answer() hands
-// the answer to the run as the game's cards do (RunSession::Answer). The simulator, the
+// A run without a screen: the card on the table is the one the run dealt last (until the run
+// leaves for the result), and Answer() hands the answer to the run as the game's cards do
+// (RunSession::Answer); the ports log what the run did. The simulator, the
 // console front and the tests play runs through it.
 #pragma once
 
@@ -43,7 +44,7 @@ class HeadlessTable {
   RunSession& session() { return *session_; }
 
   // The card on the deck; empty before a run or once the run has ended.
-  const std::optional<DealtCard>& card() const { return card_; }
+  const std::optional<DealtCard>& card() const;
   // Answers the card on the deck as a swipe to that side would. NONE does nothing.
   void Answer(eCardChoiceStateType side);
   // Holding a situation card to a side (the advice dots follow it).
@@ -64,7 +65,6 @@ class HeadlessTable {
   RunWorld world_;
   std::unique_ptr<Ports> ports_;
   std::unique_ptr<RunSession> session_;
-  std::optional<DealtCard> card_;
   std::optional<eEndingType> poster_;
   bool resultRequested_ = false;
   bool recordEvents_ = false;

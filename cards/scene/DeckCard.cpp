@@ -1,6 +1,7 @@
 #include "cards/scene/DeckCard.h"
 
 #include "cards/scene/CardBackGround.h"
+#include "cards/scene/CardSpeechPanel.h"
 #include "common/Check.h"
 #include "common/UniformRandom.h"
 #include "engine/core/Physics2D.h"
@@ -13,6 +14,9 @@ void DeckCard::SetContext(const CardContext& cardContext) {
   CardBackGround* bg = BackGround();
   bg->random = context.random;
   bg->assets = context.assets;
+  // The situation and magic item cards' balloon shows its text on the scene's answer label.
+  if (auto* balloon = node().GetComponentInChildren<CardSpeechPanel>())
+    balloon->SetContext(context);
 }
 
 void DeckCard::Start() {

@@ -15,11 +15,6 @@ const char* BackgroundPath(eMagicItemCardType type) {
 }
 }  // namespace
 
-void MagicItemCard::SetContext(const CardContext& cardContext) {
-  DeckCard::SetContext(cardContext);
-  CardSpeechPanel::Of(cardSpeechPanel)->SetContext(context);
-}
-
 void MagicItemCard::ApplyMagicItemCardType(eMagicItemCardType toType) {
   magicItemCardType = toType;
   CardSpeechPanel* panel = CardSpeechPanel::Of(cardSpeechPanel);

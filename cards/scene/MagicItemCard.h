@@ -9,7 +9,6 @@ class MagicItemCard final : public DeckCard {
   Node* cardSpeechPanel = nullptr;
   eMagicItemCardType magicItemCardType = TYPE_MAGICITEMCARD_GOLDMAGNIFYINGGLASS;
 
-  void SetContext(const CardContext& cardContext) override;
   void ApplyMagicItemCardType(eMagicItemCardType toType);
   bool Choice() override;
 

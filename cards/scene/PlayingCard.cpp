@@ -11,11 +11,6 @@ void PlayingCard::ApplySituationInfo(const SituationInformation& situationInfo) 
   BackGround()->ApplySituationInfo(situationInfo);
 }
 
-void PlayingCard::SetContext(const CardContext& cardContext) {
-  DeckCard::SetContext(cardContext);
-  CardSpeechPanel::Of(cardSpeechPanel)->SetContext(context);
-}
-
 void PlayingCard::OnStartUp() {
   context.sound->PlaySfx(Clips::cardSelect_sfx);
 }

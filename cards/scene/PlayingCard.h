@@ -10,7 +10,6 @@ class PlayingCard final : public DeckCard {
   Node* cardCharacterObj = nullptr;
   Node* cardSpeechPanel = nullptr;
 
-  void SetContext(const CardContext& cardContext) override;
   void ApplySituationInfo(const SituationInformation& situationInfo);
   bool Choice() override;
 

@@ -29,8 +29,8 @@ class InputState {
  public:
   // Applies one event; returns false when it was ignored (a second finger, say).
   bool Feed(const InputEvent& e);
-  // Whether the event can join this step without hiding one already applied: a press or a
-  // release ends the step's pointer events, and a key pressed again waits for the next step.
+  // Whether the event can join this step without hiding one already applied: after a press or
+  // a release every further event waits for the next step, as does a key pressed again.
   bool FitsThisStep(const InputEvent& e) const;
   // Called at the end of every step: the "this step" flags clear.
   void EndStep();

@@ -131,8 +131,8 @@ class World {
   TweenManager tweens_;
   Scheduler scheduler_;
   InputState input_;
-  std::deque<InputEvent> pendingInput_;
-  std::unordered_map<std::type_index, Component*> singletons_;  // fed, not yet taken by a step
+  std::deque<InputEvent> pendingInput_;  // fed, not yet taken by a step
+  std::unordered_map<std::type_index, Component*> singletons_;
   UiEvents uiEvents_;
   std::vector<std::string> captures_;
   Camera camera_;

@@ -8,6 +8,8 @@
 #include "engine/core/Node.h"
 #include "run/RunPorts.h"
 
+class SoundManager;
+
 class GameDirector final : public Component, public IGameDirector {
  public:
   static constexpr const char* kObjectName = "GameDirector";
@@ -37,6 +39,6 @@ class GameDirector final : public Component, public IGameDirector {
   void RunAfter(float delaySec, std::function<void()> step) override;
 
  private:
-  class SoundManager* sound_ = nullptr;
+  SoundManager* sound_ = nullptr;
   bool resultRequested_ = false;
 };
