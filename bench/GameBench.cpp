@@ -135,7 +135,7 @@ struct SaveFixture {
     before = {5, (i + 2) % 3, (i + 4) % 5};
     choice = i % 2 ? TYPE_CHOICESSTATE_LEFT : TYPE_CHOICESSTATE_RIGHT;
   }
-  void Save() { saveMng.Save(MakeSavedRun(playerData, next, choice, before, *cast)); }
+  void Save() { saveMng.Save(MakeSavedRun(playerData, next, choice, before, *cast, random)); }
   UniformRandom random{3};
   PlayerDataManager playerData;
   UserDataManager userData;

@@ -18,6 +18,12 @@ void UniformRandom::Seed(uint64_t seed) {
   for (uint64_t& s : s_) s = SplitMix64(x);
 }
 
+bool UniformRandom::Restore(const State& state) {
+  if (state == State{}) return false;
+  s_ = state;
+  return true;
+}
+
 uint64_t UniformRandom::NextU64() {
   const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
   const uint64_t t = s_[1] << 17;

@@ -3,6 +3,7 @@
 // generator (xoshiro256**) and the reductions are our own, not the standard library's.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 class UniformRandom {
@@ -22,6 +23,13 @@ class UniformRandom {
 
   uint64_t NextU64();
 
+  // The generator's whole state: a saved run stores it so that a restart draws what the
+  // first process would have drawn next.
+  using State = std::array<uint64_t, 4>;
+  const State& state() const { return s_; }
+  // False (and nothing changes) for the all-zero state, which the generator never leaves.
+  bool Restore(const State& state);
+
  private:
-  uint64_t s_[4] = {};
+  State s_{};
 };

@@ -1,5 +1,6 @@
 #include "persistence/PlayingDataSaveManager.h"
 
+#include "common/CommonConfig.h"
 #include "common/KeyValueStore.h"
 
 namespace {
@@ -23,6 +24,8 @@ constexpr const char* kBeforeCate = "playingdata_befroesituation_location_cate";
 constexpr const char* kBeforePack = "playingdata_befroesituation_location_pack";
 constexpr const char* kBeforeTalk = "playingdata_befroesituation_location_talk";
 constexpr const char* kDieNum = "playingdata_characterdata_dieNum";
+// Ours, beside the keys above: the random state the decision after the answer draws from.
+constexpr const char* kRandomState = "playingdata_randomstate";
 }  // namespace
 
 PlayingDataSaveManager::PlayingDataSaveManager(KeyValueStore& store) : store_(store) {}
@@ -71,6 +74,11 @@ void PlayingDataSaveManager::Save(const SavedRun& r) {
   const std::vector<int>& dead = r.dieCharacterList;
   store_.SetInt(kDieNum, static_cast<int>(dead.size()));
   for (std::size_t i = 0; i < dead.size(); ++i) store_.SetInt(DieListKey(i), dead[i]);
+  if (r.randomState != UniformRandom::State{}) {
+    store_.SetString(kRandomState, RandomStateText(r.randomState));
+  } else {
+    store_.DeleteKey(kRandomState);
+  }
 }
 
 SavedRun PlayingDataSaveManager::Load() const {
@@ -90,9 +98,16 @@ SavedRun PlayingDataSaveManager::Load() const {
   r.beforeSituationLocation = {store_.GetInt(kBeforeCate), store_.GetInt(kBeforePack),
                                store_.GetInt(kBeforeTalk)};
 
+  // More dead than the game has islanders is damage, not a list to read.
   const int dieNum = store_.GetInt(kDieNum);
-  for (int i = 0; i < dieNum; ++i)
-    r.dieCharacterList.push_back(store_.GetInt(DieListKey(static_cast<std::size_t>(i))));
+  if (dieNum < 0 || dieNum > CommonConfig::MAX_CHARACTER_CNT) {
+    r.unreadable = "dieNum " + std::to_string(dieNum) + " is out of range";
+  } else {
+    for (int i = 0; i < dieNum; ++i)
+      r.dieCharacterList.push_back(store_.GetInt(DieListKey(static_cast<std::size_t>(i))));
+  }
+  // Unreadable, it is as if not stored: the decision is drawn afresh.
+  ParseRandomState(store_.GetString(kRandomState), r.randomState);
   if (trace) trace("load " + Describe(r));
   return r;
 }

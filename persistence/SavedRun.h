@@ -5,9 +5,11 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/Enums.h"
+#include "common/UniformRandom.h"
 #include "content/SituationLocation.h"
 
 // Where the run stood: the table, the speaker and the situation dealt next.
@@ -32,10 +34,21 @@ struct SavedRun {
   eCardChoiceStateType saveLastCardChoiceType = TYPE_CHOICESSTATE_NONE;
   SituationLocation beforeSituationLocation;  // the card that answer was given to
   std::vector<int> dieCharacterList;          // islander ids, in order of death
+  // The random source as it stood before the decision that followed the answer (which islander
+  // dies, whether an item comes, whether a key drops): a restart takes the same decision.
+  // All zero: not stored (a save from an older version).
+  UniformRandom::State randomState{};
+  // Set by the load when the stored keys cannot make a record (never stored).
+  std::string unreadable;
 
   friend bool operator==(const SavedRun&, const SavedRun&) = default;
 };
 
 // One line for logs and scripts: "next=<cate>,<pack>,<talk> speaker=<id> gauges=<f>,<m>,<t>,<h>
-// day=<n> dead=<id>;<id>…".
+// day=<n> dead=<id>;<id>… random=<hex>".
 std::string Describe(const SavedRun& record);
+
+// The random state as stored: 64 lower-case hex digits, the four words in order.
+std::string RandomStateText(const UniformRandom::State& state);
+// False (out unchanged) for anything but 64 hex digits.
+bool ParseRandomState(std::string_view text, UniformRandom::State& out);

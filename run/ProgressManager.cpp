@@ -3,12 +3,14 @@
 #include "cards/CardStatic.h"
 #include "common/CommonConfig.h"
 #include "common/KeyValueStore.h"
+#include "common/Log.h"
 #include "common/UniformRandom.h"
 #include "content/ParseDataManager.h"
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/UserDataManager.h"
 #include "run/CharacterManager.h"
 #include "run/PlayerDataManager.h"
+#include "run/SavedRunCheck.h"
 #include "run/SavedRunConversion.h"
 #include "run/SituationManager.h"
 #include "run/StateManager.h"
@@ -34,7 +36,14 @@ void ProgressManager::InitData() {
   d_.saveMng.Init();
   if (d_.saveMng.isPlaying) {
     resumed_ = d_.saveMng.Load();
-    ApplySavedRun(resumed_, d_.playerData, d_.characterMng);
+    if (const std::string fault = SavedRunFault(resumed_, d_.tables, d_.characterMng);
+        !fault.empty()) {
+      // Kept, it would fail every start the same way: a new run begins, the profile stays.
+      Log::Warning("saved run: " + fault + "; starting a new run");
+      d_.saveMng.ChangeIsPlaying(false, true);
+    } else {
+      ApplySavedRun(resumed_, d_.playerData, d_.characterMng, d_.random);
+    }
   }
   if (!d_.userData.isShowTutorial) {
     SetTutorialSituation();
@@ -124,7 +133,7 @@ void ProgressManager::NextProgress(eCardChoiceStateType choiceType, bool isPlayi
     ChangeState(*answered, choiceType);
 
     d_.saveMng.Save(MakeSavedRun(p, d_.situationMng.nowSituationData, choiceType,
-                                 answered->situationLocation, d_.characterMng));
+                                 answered->situationLocation, d_.characterMng, d_.random));
   }
 
   // The decision: the first rule that holds.

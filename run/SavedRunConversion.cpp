@@ -1,12 +1,13 @@
 #include "run/SavedRunConversion.h"
 
+#include "common/UniformRandom.h"
 #include "run/CharacterManager.h"
 #include "run/NowSituationData.h"
 #include "run/PlayerDataManager.h"
 
 SavedRun MakeSavedRun(const PlayerDataManager& playerData, const NowSituationData& next,
                       eCardChoiceStateType answer, const SituationLocation& answered,
-                      const CharacterManager& characterMng) {
+                      const CharacterManager& characterMng, const UniformRandom& random) {
   SavedRun r;
   for (std::size_t i = 0; i < r.gauges.size(); ++i)
     r.gauges[i] = playerData.stateNumDic.Get(kStateOrder[i]);
@@ -20,11 +21,12 @@ SavedRun MakeSavedRun(const PlayerDataManager& playerData, const NowSituationDat
   r.saveLastCardChoiceType = answer;
   r.beforeSituationLocation = answered;
   r.dieCharacterList = characterMng.dieCharacterIdList;
+  r.randomState = random.state();
   return r;
 }
 
 void ApplySavedRun(const SavedRun& record, PlayerDataManager& playerData,
-                   CharacterManager& characterMng) {
+                   CharacterManager& characterMng, UniformRandom& random) {
   for (std::size_t i = 0; i < record.gauges.size(); ++i)
     playerData.stateNumDic[kStateOrder[i]] = record.gauges[i];
   playerData.dayCnt = record.dayCnt;
@@ -34,4 +36,5 @@ void ApplySavedRun(const SavedRun& record, PlayerDataManager& playerData,
   playerData.getKeyNum = record.getKeyNum;
   playerData.isDayUpCancle = record.isDayUpCancle;
   for (int id : record.dieCharacterList) characterMng.KillCharacter(id);
+  random.Restore(record.randomState);
 }

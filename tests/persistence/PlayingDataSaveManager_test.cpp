@@ -25,10 +25,12 @@ std::vector<SavedRun> DistinctRecords() {
   a.saveLastCardChoiceType = TYPE_CHOICESSTATE_LEFT;
   a.beforeSituationLocation = {41, 42, 43};
   a.dieCharacterList = {51, 52, 53};
+  a.randomState = {0x0123456789abcdefull, 1, 0xfedcba9876543210ull, 0};
 
   SavedRun b = a;
   b.saveSituationData.dataType = TYPE_SITUATIONDATA_TEST2;
   b.saveLastCardChoiceType = TYPE_CHOICESSTATE_RIGHT;
+  b.randomState = {};  // as an older version saved it
   return {a, b};
 }
 
@@ -122,7 +124,11 @@ TEST(PlayingDataSave, SaveWritesEveryValueUnderItsKey) {
       EXPECT_TRUE(store.HasKey(key)) << key;
       EXPECT_EQ(store.GetInt(key), value) << key;
     }
-    EXPECT_EQ(store.size(), expected.size() + 1) << "a key beyond the saved run and its flag";
+    const bool hasRandom = record.randomState != UniformRandom::State{};
+    EXPECT_EQ(store.GetString("playingdata_randomstate"),
+              hasRandom ? RandomStateText(record.randomState) : "");
+    EXPECT_EQ(store.size(), expected.size() + 1 + (hasRandom ? 1 : 0))
+        << "a key beyond the saved run and its flag";
   }
 }
 
@@ -162,6 +168,42 @@ TEST(PlayingDataSave, AShorterDeadListHidesTheLongerOneBeforeIt) {
   EXPECT_EQ(store.GetInt("playingdata_characterdata_dieNum"), 2);
   // The old tail is left where it was; the count alone decides what is read.
   EXPECT_EQ(store.GetInt("playingdata_characterdata_dielist_4"), 12);
+}
+
+TEST(PlayingDataSave, ARunSavedWithoutARandomStateLosesTheOneBeforeIt) {
+  MemoryKeyValueStore store;
+  PlayingDataSaveManager saveMng(store);
+  saveMng.Save(DistinctRecords()[0]);
+  saveMng.Save(DistinctRecords()[1]);
+  EXPECT_EQ(PlayingDataSaveManager(store).Load().randomState, UniformRandom::State{});
+}
+
+TEST(PlayingDataSave, StoredValuesThatCannotMakeARecord) {
+  struct Case {
+    const char* name;
+    int dieNum;
+    const char* randomText;
+    bool unreadable;  // otherwise read, with the random state as if not stored
+  } cases[] = {
+      {"a dead count beyond the islanders", 20'000'000, "", true},
+      {"a negative dead count", -1, "", true},
+      {"every islander dead", 100, "", false},
+      {"a random state too short", 0, "0123", false},
+      {"a random state with upper case", 0,
+       "0123456789ABCDEF0123456789abcdef0123456789abcdef0123456789abcdef", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryKeyValueStore store;
+    store.SetInt("playingdata_characterdata_dieNum", c.dieNum);
+    store.SetString("playingdata_randomstate", c.randomText);
+    const SavedRun loaded = PlayingDataSaveManager(store).Load();
+    EXPECT_EQ(!loaded.unreadable.empty(), c.unreadable) << loaded.unreadable;
+    EXPECT_EQ(loaded.randomState, UniformRandom::State{});
+    if (!c.unreadable) {
+      EXPECT_EQ(loaded.dieCharacterList.size(), static_cast<size_t>(c.dieNum));
+    }
+  }
 }
 
 TEST(PlayingDataSave, TheFlagAndTheRunAreWrittenInOneBatch) {

@@ -26,32 +26,13 @@
 #include "persistence/ProfileStore.h"
 #include "persistence/SqliteKeyValueStore.h"
 #include "support/ChildProcess.h"
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 extern char** environ;
 
 namespace {
 namespace fs = std::filesystem;
-
-// Collects log lines while alive.
-class LogCapture {
- public:
-  LogCapture()
-      : previous_(Log::SetSink([this](Log::Level level, std::string_view line) {
-          (level == Log::Level::Error     ? errors
-           : level == Log::Level::Warning ? warnings
-                                          : infos)
-              .emplace_back(line);
-        })) {}
-  ~LogCapture() { Log::SetSink(std::move(previous_)); }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::vector<std::string> errors, warnings, infos;
-
- private:
-  Log::Sink previous_;
-};
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);

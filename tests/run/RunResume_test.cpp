@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/RunFixture.h"
 
 namespace {
@@ -24,7 +26,8 @@ struct Snapshot {
 };
 
 Snapshot Take(RunFixture& fx) {
-  Snapshot s{fx.cardLocation(),        {},
+  // A special card has no place of its own: the run's position is the card dealt after it.
+  Snapshot s{fx.session().situationMng.nowSituationData.location, {},
              fx.playerData->dayCnt,    fx.playerData->nextDieDay,
              fx.playerData->getKeyNum, fx.session().characterMng.dieCharacterIdList};
   for (int i = 0; i < 4; ++i)
@@ -79,6 +82,51 @@ TEST(RunResume, DeathsAreReplayedInOrder) {
   fx.table->StartRun();
   EXPECT_EQ(fx.session().characterMng.survivalCnt, 17);
   ExpectSame(Take(fx), before);
+}
+
+// What the decision after an answer dealt, beside the card's place.
+struct Deal {
+  eCardType kind;
+  int character;  // the speaker, or the islander who died
+  eMagicItemCardType magic;
+  std::string question;
+  Snapshot run;
+};
+
+Deal TakeDeal(RunFixture& fx) {
+  const DealtCard& card = fx.card();
+  return {card.kind, card.character ? card.character->id : -1, card.magic,
+          fx.table->log().question, Take(fx)};
+}
+
+// Quitting on a card the decision drew (an islander's death, a magic item) and starting again
+// must not draw it anew: the same islander dies, the same item comes, the same key drops.
+TEST(RunResume, QuittingOnADrawnCardDealsTheSameCardAgain) {
+  for (eCardType kind : {TYPE_CARD_NPCDIE, TYPE_CARD_MAGICITEM}) {
+    int seen = 0;
+    for (uint64_t seed = 1; seed <= 40 && seen < 12; ++seed) {
+      SCOPED_TRACE("kind " + std::to_string(kind) + " seed " + std::to_string(seed));
+      RunFixture fx(Rows(), {.wins = 9}, seed);
+      fx.table->StartRun();
+      if (!fx.AnswerUntil(kind, TYPE_CHOICESSTATE_RIGHT, 400)) continue;
+      ++seen;
+      const Deal before = TakeDeal(fx);
+
+      fx.random.Seed(seed * 1000 + 7);  // the next process seeds its source anew
+      fx.Restart();
+      fx.table->StartRun();
+      ASSERT_TRUE(fx.table->card());
+      const Deal after = TakeDeal(fx);
+      EXPECT_EQ(after.kind, before.kind);
+      EXPECT_EQ(after.character, before.character);
+      if (kind == TYPE_CARD_MAGICITEM) {
+        EXPECT_EQ(after.magic, before.magic);
+      }
+      EXPECT_EQ(after.question, before.question);
+      ExpectSame(after.run, before.run);  // the key that dropped with the death included
+    }
+    EXPECT_GE(seen, 3) << "too few runs reached the card kind " << kind;
+  }
 }
 
 TEST(RunResume, QuittingOnAClueCardDealsItAgain) {

@@ -56,21 +56,26 @@ TEST(SavedRunConversion, TheRecordHoldsTheRunAfterTheAnswer) {
   expected.saveLastCardChoiceType = TYPE_CHOICESSTATE_RIGHT;
   expected.beforeSituationLocation = kAnswered;
   expected.dieCharacterList = {7, 3, 9};
-  EXPECT_EQ(MakeSavedRun(run.playerData, kNext, TYPE_CHOICESSTATE_RIGHT, kAnswered, run.cast),
+  expected.randomState = run.random.state();
+  EXPECT_EQ(MakeSavedRun(run.playerData, kNext, TYPE_CHOICESSTATE_RIGHT, kAnswered, run.cast,
+                         run.random),
             expected);
 }
 
 TEST(SavedRunConversion, ApplyingTheRecordRestoresTheRunAndReplaysTheDeaths) {
   RunState played;
   PlayInto(played);
-  const SavedRun record =
-      MakeSavedRun(played.playerData, kNext, TYPE_CHOICESSTATE_LEFT, kAnswered, played.cast);
+  played.random.NextU64();
+  const SavedRun record = MakeSavedRun(played.playerData, kNext, TYPE_CHOICESSTATE_LEFT,
+                                       kAnswered, played.cast, played.random);
 
   RunState resumed;
-  ApplySavedRun(record, resumed.playerData, resumed.cast);
-  EXPECT_EQ(
-      MakeSavedRun(resumed.playerData, kNext, TYPE_CHOICESSTATE_LEFT, kAnswered, resumed.cast),
-      record);
+  resumed.random.Seed(77);  // a restart seeds its source anew
+  ApplySavedRun(record, resumed.playerData, resumed.cast, resumed.random);
+  EXPECT_EQ(MakeSavedRun(resumed.playerData, kNext, TYPE_CHOICESSTATE_LEFT, kAnswered,
+                         resumed.cast, resumed.random),
+            record);
+  EXPECT_EQ(resumed.random.NextU64(), played.random.NextU64());
   EXPECT_EQ(resumed.cast.survivalCnt, 7);
   EXPECT_FALSE(resumed.cast.CheckSurviveCharacter(9));
   EXPECT_TRUE(resumed.cast.CheckSurviveCharacter(8));

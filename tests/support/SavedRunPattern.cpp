@@ -12,7 +12,9 @@ void PrintTo(const SavedRun& r, std::ostream* out) {
        << r.beforeSituationLocation.ToString() << ", dead [";
   for (std::size_t i = 0; i < r.dieCharacterList.size(); ++i)
     *out << (i ? " " : "") << r.dieCharacterList[i];
-  *out << "]}";
+  *out << "], random " << RandomStateText(r.randomState);
+  if (!r.unreadable.empty()) *out << ", unreadable: " << r.unreadable;
+  *out << "}";
 }
 
 namespace SavedRunPattern {
@@ -31,6 +33,8 @@ SavedRun Make(int k) {
   r.saveLastCardChoiceType = static_cast<eCardChoiceStateType>(k % 3);
   r.beforeSituationLocation = {at.categoryId, at.packId, at.talkId - 1};
   for (int i = 0; i < k % 6; ++i) r.dieCharacterList.push_back(2 + (k + i) % 10);
+  const auto word = static_cast<uint64_t>(k);
+  r.randomState = {word, word * 3, word * 5, word * 7};
   return r;
 }
 
@@ -51,6 +55,7 @@ std::string Mismatch(int k, const SavedRun& s) {
   check(s.saveLastCardChoiceType == want.saveLastCardChoiceType, "last choice");
   check(s.beforeSituationLocation == want.beforeSituationLocation, "before location");
   check(s.dieCharacterList == want.dieCharacterList, "dead list");
+  check(s.randomState == want.randomState, "random state");
   return out;
 }
 }  // namespace SavedRunPattern
