@@ -97,6 +97,7 @@ class RecordingStore final : public KeyValueStore {
   float GetFloat(std::string_view) override { return 0; }
   std::string GetString(std::string_view) override { return {}; }
   bool HasKey(std::string_view) override { return false; }
+  Stored Read(std::string_view) override { return {}; }
   void SetInt(std::string_view k, int v) override { writes.emplace_back(std::string(k), v); }
   void SetFloat(std::string_view, float) override {}
   void SetString(std::string_view, std::string_view) override {}
@@ -106,7 +107,7 @@ class RecordingStore final : public KeyValueStore {
 
  protected:
   void BeginBatch() override {}
-  void EndBatch() override {}
+  bool EndBatch() override { return true; }
 };
 
 fs::path BenchDir() {

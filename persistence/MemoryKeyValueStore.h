@@ -18,6 +18,7 @@ class MemoryKeyValueStore final : public KeyValueStore {
   float GetFloat(std::string_view key) override;
   std::string GetString(std::string_view key) override;
   bool HasKey(std::string_view key) override;
+  Stored Read(std::string_view key) override;
 
   // NaN is stored as 0, as in SqliteKeyValueStore.
   void SetInt(std::string_view key, int value) override;
@@ -32,8 +33,9 @@ class MemoryKeyValueStore final : public KeyValueStore {
  protected:
   // Nothing to make atomic; only the nesting is tracked.
   void BeginBatch() override { ++batchDepth_; }
-  void EndBatch() override {
+  bool EndBatch() override {
     if (batchDepth_ > 0) --batchDepth_;
+    return true;
   }
 
  private:

@@ -1,7 +1,10 @@
 #include "persistence/PlayingDataSaveManager.h"
 
+#include <limits>
+
 #include "common/CommonConfig.h"
 #include "common/KeyValueStore.h"
+#include "persistence/ProfileValues.h"
 
 namespace {
 constexpr const char* kStateKeys[4] = {
@@ -81,30 +84,53 @@ void PlayingDataSaveManager::Save(const SavedRun& r) {
   }
 }
 
+namespace {
+// One integer of the saved run. A key the save always writes that is missing, cannot be read
+// or does not fit an int makes the record unreadable: the run cannot be trusted.
+int ReadRunValue(KeyValueStore& store, const std::string& key, SavedRun& r) {
+  const ProfileValues::Reading reading = ProfileValues::ReadInteger(store, key);
+  std::string fault;
+  if (reading.kind == ProfileValues::Reading::Kind::Missing) {
+    fault = key + " is missing";
+  } else if (!reading.usable()) {
+    fault = key + " holds " + reading.found;
+  } else if (reading.value < std::numeric_limits<int>::min() ||
+             reading.value > std::numeric_limits<int>::max()) {
+    fault = key + " " + reading.found + " is out of range";
+  }
+  if (!fault.empty()) {
+    if (r.unreadable.empty()) r.unreadable = fault;
+    return 0;
+  }
+  return static_cast<int>(reading.value);
+}
+}  // namespace
+
 SavedRun PlayingDataSaveManager::Load() const {
   SavedRun r;
-  for (std::size_t i = 0; i < r.gauges.size(); ++i) r.gauges[i] = store_.GetInt(kStateKeys[i]);
-  r.dayCnt = store_.GetInt(kDayCnt);
-  r.nextDieDay = store_.GetInt(kNextDieDay);
-  r.goldMagnifyingGlassCnt = store_.GetInt(kGoldMagnifyingGlassCnt);
-  r.rebirthCnt = store_.GetInt(kRebirthCnt);
-  r.getKeyNum = store_.GetInt(kGetKeyNum);
-  r.isDayUpCancle = store_.GetInt(kIsDayUpCancle) != 0;
+  const auto read = [&](const std::string& key) { return ReadRunValue(store_, key, r); };
+  for (std::size_t i = 0; i < r.gauges.size(); ++i) r.gauges[i] = read(kStateKeys[i]);
+  r.dayCnt = read(kDayCnt);
+  r.nextDieDay = read(kNextDieDay);
+  r.goldMagnifyingGlassCnt = read(kGoldMagnifyingGlassCnt);
+  r.rebirthCnt = read(kRebirthCnt);
+  r.getKeyNum = read(kGetKeyNum);
+  r.isDayUpCancle = read(kIsDayUpCancle) != 0;
 
-  r.saveSituationData.dataType = static_cast<eSituationTableType>(store_.GetInt(kDataType));
-  r.saveSituationData.characterId = store_.GetInt(kCharacterId);
-  r.saveSituationData.location = {store_.GetInt(kCate), store_.GetInt(kPack), store_.GetInt(kTalk)};
-  r.saveLastCardChoiceType = static_cast<eCardChoiceStateType>(store_.GetInt(kLastChoice));
-  r.beforeSituationLocation = {store_.GetInt(kBeforeCate), store_.GetInt(kBeforePack),
-                               store_.GetInt(kBeforeTalk)};
+  r.saveSituationData.dataType = static_cast<eSituationTableType>(read(kDataType));
+  r.saveSituationData.characterId = read(kCharacterId);
+  r.saveSituationData.location = {read(kCate), read(kPack), read(kTalk)};
+  r.saveLastCardChoiceType = static_cast<eCardChoiceStateType>(read(kLastChoice));
+  r.beforeSituationLocation = {read(kBeforeCate), read(kBeforePack), read(kBeforeTalk)};
 
   // More dead than the game has islanders is damage, not a list to read.
-  const int dieNum = store_.GetInt(kDieNum);
+  const int dieNum = read(kDieNum);
   if (dieNum < 0 || dieNum > CommonConfig::MAX_CHARACTER_CNT) {
-    r.unreadable = "dieNum " + std::to_string(dieNum) + " is out of range";
+    if (r.unreadable.empty())
+      r.unreadable = "dieNum " + std::to_string(dieNum) + " is out of range";
   } else {
     for (int i = 0; i < dieNum; ++i)
-      r.dieCharacterList.push_back(store_.GetInt(DieListKey(static_cast<std::size_t>(i))));
+      r.dieCharacterList.push_back(read(DieListKey(static_cast<std::size_t>(i))));
   }
   // Unreadable, it is as if not stored: the decision is drawn afresh.
   ParseRandomState(store_.GetString(kRandomState), r.randomState);

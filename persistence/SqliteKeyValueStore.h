@@ -1,23 +1,42 @@
 // A KeyValueStore in one SQLite file (WAL journal, synchronous=FULL): every write outside a
 // Batch is its own durable transaction, a Batch is one BEGIN IMMEDIATE ... COMMIT.
 //
-// A file SQLite calls corrupt or not a database is moved aside to "<name>.corrupt-<UTC time>"
-// (never deleted) and an empty store starts in its place. Any other SQLite failure is logged
-// with the key involved and the call carries on: getters read the defaults, writes are dropped.
-// A write that fails inside a Batch drops the whole Batch.
+// Opening checks the file before anything is written to it. What cannot be trusted (a file
+// SQLite calls corrupt or fails its integrity check, a header format this SQLite cannot read,
+// a kv table of another shape, a directory or dangling link in the store's place, a journal
+// without its database) is moved aside to "<name>.corrupt-<UTC time>" (never deleted) and a
+// fresh store starts in its place. A failure that may pass (an I/O error, a busy file) is
+// tried again. A file that can be read but not written (a read-only file or folder), or a
+// store that cannot be made at all, is held in memory: its values serve this process, nothing
+// is saved, health() says so and one line is logged.
+//
+// Any other SQLite failure while playing is logged with the key involved and the call carries
+// on: the write is dropped. A write that fails inside a Batch drops the whole Batch. When a
+// commit fails with an I/O error its writes may have reached the file all the same: the store
+// then reopens the file, as the next start would, and reports what it really holds.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/KeyValueStore.h"
 
+class MemoryKeyValueStore;
 struct sqlite3;
 struct sqlite3_stmt;
 
 class SqliteKeyValueStore : public KeyValueStore {
  public:
+  enum class Health {
+    Saved,     // read from and written to the file
+    Fresh,     // the file found could not be trusted: moved aside, a new one in its place
+    ReadOnly,  // read from the file, held in memory: nothing is saved
+    Unsaved,   // no file could be used: an empty store in memory, nothing is saved
+  };
+
   explicit SqliteKeyValueStore(std::filesystem::path path);
   ~SqliteKeyValueStore() override;
   SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -27,6 +46,7 @@ class SqliteKeyValueStore : public KeyValueStore {
   float GetFloat(std::string_view key) override;
   std::string GetString(std::string_view key) override;
   bool HasKey(std::string_view key) override;
+  Stored Read(std::string_view key) override;
 
   // NaN is stored as 0, as in MemoryKeyValueStore.
   void SetInt(std::string_view key, int value) override;
@@ -34,26 +54,45 @@ class SqliteKeyValueStore : public KeyValueStore {
   void SetString(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  // Folds the WAL into the file and empties it, so the file alone holds every commit.
+  void Checkpoint() override;
 
-  // False when the file could not be opened, or the latest call failed.
+  // From now on nothing is written to the file (a profile saved by a newer version): the
+  // values stay in memory for this process. Logged once with the reason.
+  void StopSaving(const std::string& reason) override;
+
+  Health health() const { return health_; }
+  bool saves() const { return health_ == Health::Saved || health_ == Health::Fresh; }
+  // Why the store is not saving, or what was moved aside; empty while all is well.
+  const std::string& healthReason() const { return healthReason_; }
+
+  // False when the latest call failed (or nothing is saved).
   bool ok() const { return ok_; }
   // SQLite's message for the latest failure; empty until something fails.
   const std::string& lastError() const { return lastError_; }
   const std::filesystem::path& path() const { return path_; }
   // Where a damaged file found at open was moved; empty when none was.
   const std::filesystem::path& corruptCopyPath() const { return corruptCopy_; }
-  // The open connection (null when opening failed), for tests and diagnostics.
+  // The open connection (null when the store is held in memory), for tests and diagnostics.
   sqlite3* nativeHandle() const { return db_; }
 
  protected:
   void BeginBatch() override;
-  void EndBatch() override;
+  bool EndBatch() override;
 
  private:
-  enum class OpenResult { Ok, Corrupt, Failed };
+  enum class OpenResult { Ok, ReadOnly, Damaged, Transient, Failed };
+  void OpenWithRetries();
   OpenResult Open();
-  void Close();
-  bool MoveAside();
+  OpenResult OpenForReading();
+  OpenResult CheckAndPrepare(bool writable);
+  OpenResult Failure(int code);
+  void Close(bool checkpoint = true);
+  // A reason the file in the store's place is not a store, before SQLite sees it; empty if none.
+  std::string ForeignFileReason() const;
+  bool MoveAside(const std::string& reason);
+  // Everything the connection holds, into memory; the file is closed.
+  void HoldInMemory(Health health, const std::string& reason);
 
   // Steps a cached write with its parameters bound and resets it; a failure inside a batch
   // rolls the batch back. `key` is for the log line (null for DeleteAll).
@@ -63,6 +102,17 @@ class SqliteKeyValueStore : public KeyValueStore {
   void Fail(std::string_view action);
   bool WriteAllowed(std::string_view what, const std::string_view* key);
   void RollBackBatch();
+
+  // The writes of the open batch (or the single write), to tell after a failed commit
+  // whether they reached the file.
+  struct PendingWrite {
+    std::string key;
+    Stored value;  // Missing: deleted
+  };
+  void Remember(std::string_view key, Stored value);
+  // After a commit that failed with an I/O error: reopens the file and says whether every
+  // pending write is there. Logs the outcome.
+  bool WritesSurvivedFailedCommit();
 
   std::filesystem::path path_;
   std::filesystem::path corruptCopy_;
@@ -74,7 +124,12 @@ class SqliteKeyValueStore : public KeyValueStore {
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
+  std::unique_ptr<MemoryKeyValueStore> memory_;
 
+  Health health_ = Health::Saved;
+  std::string healthReason_;
+  std::vector<PendingWrite> pending_;
+  bool deletedAll_ = false;  // the open batch erased every key before its pending writes
   int batchDepth_ = 0;
   bool inTransaction_ = false;
   // A write in the open batch failed: the batch was rolled back and drops its remaining writes.

@@ -1,12 +1,15 @@
 #include "persistence/UserDataManager.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "common/CommonConfig.h"
 #include "common/KeyValueStore.h"
 #include "common/Log.h"
 #include "content/ParseDataManager.h"
+#include "persistence/ProfileValues.h"
 
 namespace {
 constexpr const char* kVersion = "user_version";
@@ -42,19 +45,72 @@ UserDataManager::UserDataManager(KeyValueStore& store, const ParseDataManager* t
   Load();
 }
 
+// Reads an integer of the profile as the load trusts it: missing is 0, numeric text and whole
+// reals are taken, a value outside [0, max] is clamped. A repaired value is logged and written
+// back; one that cannot be read is logged, read as 0 and left in the store as it is.
+int UserDataManager::ReadCount(std::string_view key, int max, bool writeBack) {
+  using Kind = ProfileValues::Reading::Kind;
+  const ProfileValues::Reading r = ProfileValues::ReadInteger(store_, key);
+  if (r.kind == Kind::Missing) {
+    if (writeBack) store_.SetInt(key, 0);
+    return 0;
+  }
+  if (r.kind == Kind::Unreadable) {
+    Log::Warning("profile: " + std::string(key) + " holds " + r.found +
+                 "; read as 0 and left as it is");
+    return 0;
+  }
+  const int value = static_cast<int>(std::clamp<int64_t>(r.value, 0, max));
+  if (r.kind == Kind::Converted || value != r.value) {
+    Log::Warning("profile: " + std::string(key) + " held " + r.found + "; repaired to " +
+                 std::to_string(value));
+    store_.SetInt(key, value);
+  } else if (writeBack) {
+    store_.SetInt(key, value);
+  }
+  return value;
+}
+
+bool UserDataManager::ReadFlag(std::string_view key) {
+  using Kind = ProfileValues::Reading::Kind;
+  const ProfileValues::Reading r = ProfileValues::ReadInteger(store_, key);
+  if (r.kind == Kind::Unreadable) {
+    Log::Warning("profile: " + std::string(key) + " holds " + r.found +
+                 "; read as not set and left as it is");
+    return false;
+  }
+  if (r.kind == Kind::Converted) {
+    Log::Warning("profile: " + std::string(key) + " held " + r.found + "; repaired to " +
+                 (r.value != 0 ? "1" : "0"));
+    store_.SetInt(key, r.value != 0 ? 1 : 0);
+  }
+  return r.usable() && r.value != 0;
+}
+
 void UserDataManager::Load() {
+  using Kind = ProfileValues::Reading::Kind;
+  const ProfileValues::Reading version = ProfileValues::ReadInteger(store_, kVersion);
+  savedByNewerVersion_ = version.usable() && version.value > kProfileVersion;
+  if (savedByNewerVersion_) {
+    // Read what can be read, write nothing: that version's profile stays as it left it.
+    store_.StopSaving("the profile was saved by a newer version of the game (user_version " +
+                      version.found + ")");
+  }
+
   // The load writes a handful of keys; one batch makes them one durable unit.
   KeyValueStore::Batch batch(store_);
 
-  // A profile from before versioning in which islander 100 was unlocked is started afresh.
-  if (store_.GetInt(kVersion) == 0 && store_.GetInt(CharacterUnlockKey(100)) == 1) {
+  if (version.kind == Kind::Unreadable) {
+    Log::Warning("profile: user_version holds " + version.found + "; repaired to 1");
+  } else if ((version.kind == Kind::Missing || version.value == 0) &&
+             store_.GetInt(CharacterUnlockKey(100)) == 1) {
+    // A profile from before versioning in which islander 100 was unlocked is started afresh.
     Log::Info("profile: an unversioned profile from an older release was erased");
     store_.DeleteAll();
   }
-  store_.SetInt(kVersion, 1);
+  if (!savedByNewerVersion_) store_.SetInt(kVersion, kProfileVersion);
 
-  winCnt = store_.GetInt(kWinCnt);
-  store_.SetInt(kWinCnt, winCnt);
+  winCnt = ReadCount(kWinCnt, kMaxCount, true);
 
   InitCharacterUnlockData();
 
@@ -67,12 +123,12 @@ void UserDataManager::Load() {
       specialCharacters.push_back(id);
   }
   for (int id : specialCharacters)
-    characterSpecialInfoUnlockDataDic[id] = store_.GetInt(CharacterSpecialInfoKey(id)) != 0;
+    characterSpecialInfoUnlockDataDic[id] = ReadFlag(CharacterSpecialInfoKey(id));
 
   clueUnlockDataDic.clear();
   unlockClueCnt = 0;
   for (int id = 0; id < CommonConfig::MAX_CLUE_CNT; ++id) {
-    const bool found = store_.GetInt(ClueUnlockKey(id)) != 0;
+    const bool found = ReadFlag(ClueUnlockKey(id));
     clueUnlockDataDic[id] = found;
     if (found) ++unlockClueCnt;
   }
@@ -84,19 +140,21 @@ void UserDataManager::Load() {
   } else {
     for (int id = 0; id < CommonConfig::MAX_CLUE_CNT; ++id) specialClues.push_back(id);
   }
-  for (int id : specialClues)
-    clueSpecialInfoUnlockDataDic[id] = store_.GetInt(ClueSpecialInfoKey(id)) != 0;
+  for (int id : specialClues) clueSpecialInfoUnlockDataDic[id] = ReadFlag(ClueSpecialInfoKey(id));
 
-  isMuteOn = store_.GetInt(kMute) != 0;
+  isMuteOn = ReadFlag(kMute);
 
-  keyCnt = store_.GetInt(kKeyCnt);
-  if (keyCnt == 0) store_.SetInt(kKeyCnt, 0);
+  keyCnt = ReadCount(kKeyCnt, kMaxCount, true);
 
-  isShowTutorial = store_.GetBool(kTutorial);
-  isShowNormalEnding = store_.GetBool(kNormalEnding);
-  isShowRealEnding = store_.GetBool(kRealEnding);
+  isShowTutorial = ReadFlag(kTutorial);
+  isShowNormalEnding = ReadFlag(kNormalEnding);
+  isShowRealEnding = ReadFlag(kRealEnding);
 
   onCallRenewKeyCnt = nullptr;
+  batch.End();
+  // The file alone now holds the whole profile: a journal lost after a crash loses nothing
+  // the load found.
+  store_.Checkpoint();
 }
 
 void UserDataManager::InitCharacterUnlockData() {
@@ -104,7 +162,7 @@ void UserDataManager::InitCharacterUnlockData() {
   characterUnlockDataDic.clear();
   unlockCharCnt = 0;
   for (int id = CommonConfig::FIRST_ISLANDER_ID; id <= CommonConfig::LAST_ISLANDER_ID; ++id) {
-    const bool unlocked = store_.GetInt(CharacterUnlockKey(id)) != 0;
+    const bool unlocked = ReadFlag(CharacterUnlockKey(id));
     characterUnlockDataDic[id] = unlocked;
     if (unlocked) ++unlockCharCnt;
   }
@@ -122,13 +180,20 @@ void UserDataManager::InitCharacterUnlockData() {
   }
 }
 
+namespace {
+// Counts stay within [0, max]: a sum past either end stops there.
+int Saturated(int count, int num, int max) {
+  return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(count) + num, 0, max));
+}
+}  // namespace
+
 void UserDataManager::SumWinCnt(int num) {
-  winCnt += num;
+  winCnt = Saturated(winCnt, num, kMaxCount);
   store_.SetInt(kWinCnt, winCnt);
 }
 
 void UserDataManager::SumKeyCnt(int num) {
-  keyCnt += num;
+  keyCnt = Saturated(keyCnt, num, kMaxCount);
   store_.SetInt(kKeyCnt, keyCnt);
   if (onCallRenewKeyCnt) onCallRenewKeyCnt();
 }

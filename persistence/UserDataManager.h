@@ -4,8 +4,10 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
+#include <string_view>
 
 class KeyValueStore;
 class ParseDataManager;
@@ -54,6 +56,12 @@ class UserDataManager {
   std::function<void()> onCallRenewKeyCnt;
 
   KeyValueStore& store() { return store_; }
+  // The stored profile carries a newer version than this game's: it is read, never written.
+  bool savedByNewerVersion() const { return savedByNewerVersion_; }
+
+  static constexpr int kProfileVersion = 1;
+  // Wins and keys never pass this; a sum that would stops there.
+  static constexpr int kMaxCount = std::numeric_limits<int>::max();
 
   // Profile keys.
   // Writes a stored profile with that many wins and the tutorial seen or not, as the game
@@ -66,7 +74,10 @@ class UserDataManager {
 
  private:
   void InitCharacterUnlockData();
+  int ReadCount(std::string_view key, int max, bool writeBack);
+  bool ReadFlag(std::string_view key);
 
   KeyValueStore& store_;
   const ParseDataManager* tables_;
+  bool savedByNewerVersion_ = false;
 };

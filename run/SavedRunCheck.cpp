@@ -47,8 +47,8 @@ std::string SavedRunFault(const SavedRun& r, const ParseDataManager& tables,
   }
   const int speaker = r.saveSituationData.characterId;
   const bool guide = speaker == 0 || speaker == 1;  // the tutorial's and the introduction's
-  if (!guide && (std::find(alive.begin(), alive.end(), speaker) == alive.end() ||
-                 dead.count(speaker)))
+  if (!guide &&
+      (std::find(alive.begin(), alive.end(), speaker) == alive.end() || dead.count(speaker)))
     return "the speaker " + std::to_string(speaker) + " is not a living islander";
 
   for (std::size_t i = 0; i < r.gauges.size(); ++i)
@@ -56,7 +56,8 @@ std::string SavedRunFault(const SavedRun& r, const ParseDataManager& tables,
       return Range("a gauge", r.gauges[i]);
   const int deaths = static_cast<int>(r.dieCharacterList.size());
   const int lastDeathDay = kDieDayInterval * (cast.maxCharacterCnt + 1);
-  if (!Within(r.nextDieDay, kDieDayInterval, lastDeathDay)) return Range("nextDieDay", r.nextDieDay);
+  if (!Within(r.nextDieDay, kDieDayInterval, lastDeathDay))
+    return Range("nextDieDay", r.nextDieDay);
   if (!Within(r.dayCnt, 0, r.nextDieDay + kDaysPastDeath)) return Range("dayCnt", r.dayCnt);
   if (!Within(r.goldMagnifyingGlassCnt, 0, kMaxMagnifierDays))
     return Range("goldMagnifyingGlassCnt", r.goldMagnifyingGlassCnt);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,6 +75,7 @@ class BatchWatchingStore final : public KeyValueStore {
   float GetFloat(std::string_view key) override { return inner.GetFloat(key); }
   std::string GetString(std::string_view key) override { return inner.GetString(key); }
   bool HasKey(std::string_view key) override { return inner.HasKey(key); }
+  Stored Read(std::string_view key) override { return inner.Read(key); }
   void SetInt(std::string_view key, int value) override {
     Wrote();
     inner.SetInt(key, value);
@@ -102,7 +105,10 @@ class BatchWatchingStore final : public KeyValueStore {
   void BeginBatch() override {
     if (depth_++ == 0) ++outermostBatches;
   }
-  void EndBatch() override { --depth_; }
+  bool EndBatch() override {
+    --depth_;
+    return true;
+  }
 
  private:
   void Wrote() {
@@ -178,30 +184,61 @@ TEST(PlayingDataSave, ARunSavedWithoutARandomStateLosesTheOneBeforeIt) {
   EXPECT_EQ(PlayingDataSaveManager(store).Load().randomState, UniformRandom::State{});
 }
 
-TEST(PlayingDataSave, StoredValuesThatCannotMakeARecord) {
+// A saved run as other versions, tools or damage leave it: numbers as text or reals are read,
+// anything a save never writes makes the record unreadable (the run is then dropped).
+TEST(PlayingDataSave, StoredValuesAreReadOrTheRecordIsUnreadable) {
+  const std::string talk = "playingdata_state_TYPE_STATE_TALK";
   struct Case {
     const char* name;
-    int dieNum;
-    const char* randomText;
-    bool unreadable;  // otherwise read, with the random state as if not stored
+    std::function<void(KeyValueStore&)> change;
+    const char* unreadable;  // empty: read, with dayCnt as given
+    int dayCnt;
   } cases[] = {
-      {"a dead count beyond the islanders", 20'000'000, "", true},
-      {"a negative dead count", -1, "", true},
-      {"every islander dead", 100, "", false},
-      {"a random state too short", 0, "0123", false},
-      {"a random state with upper case", 0,
-       "0123456789ABCDEF0123456789abcdef0123456789abcdef0123456789abcdef", false},
+      {"the day as text", [](KeyValueStore& s) { s.SetString("playingdata_dayCnt", " 12 "); }, "",
+       12},
+      {"the day as a whole real", [](KeyValueStore& s) { s.SetFloat("playingdata_dayCnt", 12.0f); },
+       "", 12},
+      {"the day as a fraction", [](KeyValueStore& s) { s.SetFloat("playingdata_dayCnt", 2.5f); },
+       "playingdata_dayCnt holds real 2.5", 0},
+      {"the day as words", [](KeyValueStore& s) { s.SetString("playingdata_dayCnt", "twelve"); },
+       "playingdata_dayCnt holds text 'twelve'", 0},
+      {"the day beyond 32 bits",
+       [](KeyValueStore& s) { s.SetString("playingdata_dayCnt", "4294967296"); },
+       "playingdata_dayCnt text '4294967296' is out of range", 0},
+      {"a gauge key renamed by a flipped bit",
+       [&](KeyValueStore& s) {
+         s.DeleteKey(talk);
+         s.SetInt("playingdata_state_TYPE_STATE_TALl", 13);
+       },
+       "playingdata_state_TYPE_STATE_TALK is missing", 21},
+      {"a dead count beyond the islanders",
+       [](KeyValueStore& s) { s.SetInt("playingdata_characterdata_dieNum", 20'000'000); },
+       "dieNum 20000000 is out of range", 21},
+      {"a negative dead count",
+       [](KeyValueStore& s) { s.SetInt("playingdata_characterdata_dieNum", -1); },
+       "dieNum -1 is out of range", 21},
+      {"a dead count past the list",
+       [](KeyValueStore& s) { s.SetInt("playingdata_characterdata_dieNum", 4); },
+       "playingdata_characterdata_dielist_3 is missing", 21},
+      {"a random state too short",
+       [](KeyValueStore& s) { s.SetString("playingdata_randomstate", "0123"); }, "", 21},
+      {"a random state in upper case",
+       [](KeyValueStore& s) {
+         s.SetString("playingdata_randomstate",
+                     "0123456789ABCDEF0123456789abcdef0123456789abcdef0123456789abcdef");
+       },
+       "", 21},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryKeyValueStore store;
-    store.SetInt("playingdata_characterdata_dieNum", c.dieNum);
-    store.SetString("playingdata_randomstate", c.randomText);
+    PlayingDataSaveManager(store).Save(DistinctRecords()[0]);
+    c.change(store);
     const SavedRun loaded = PlayingDataSaveManager(store).Load();
-    EXPECT_EQ(!loaded.unreadable.empty(), c.unreadable) << loaded.unreadable;
-    EXPECT_EQ(loaded.randomState, UniformRandom::State{});
-    if (!c.unreadable) {
-      EXPECT_EQ(loaded.dieCharacterList.size(), static_cast<size_t>(c.dieNum));
+    EXPECT_EQ(loaded.unreadable, c.unreadable);
+    EXPECT_EQ(loaded.dayCnt, c.dayCnt);
+    if (std::string_view(c.name).starts_with("a random state")) {
+      EXPECT_EQ(loaded.randomState, UniformRandom::State{});
     }
   }
 }

@@ -26,6 +26,7 @@
 #include "persistence/ProfileStore.h"
 #include "persistence/SqliteKeyValueStore.h"
 #include "support/ChildProcess.h"
+#include "support/FaultVfs.h"
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -299,49 +300,33 @@ TEST_F(SqliteStoreTest, EarlierCorruptCopiesAreNeverOverwritten) {
   EXPECT_EQ(CorruptCopies(dir_.path()).size(), 5u);
 }
 
-TEST_F(SqliteStoreTest, UnopenablePathsFailWithoutTouchingAnything) {
-  const struct {
-    const char* name;
-    fs::path (*make)(const fs::path& dir);
-  } cases[] = {
-      {"path is a folder",
-       [](const fs::path& dir) {
-         fs::create_directories(dir / "folder" / "inside");
-         return dir / "folder";
-       }},
-      {"parent is a file",
-       [](const fs::path& dir) {
-         WriteFile(dir / "blocker", "a file where a folder should be");
-         return dir / "blocker" / "kv.sqlite";
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const fs::path path = c.make(dir_.path());
-    LogCapture log;
-    SqliteKeyValueStore store(path);
-    EXPECT_FALSE(store.ok());
-    EXPECT_FALSE(store.lastError().empty());
-    EXPECT_EQ(log.errors.size(), 1u);
-    EXPECT_TRUE(log.warnings.empty()) << "must not be taken for a corrupt file";
-
-    EXPECT_EQ(store.GetInt("k"), 0);
-    EXPECT_EQ(store.GetString("k"), "");
+// A store that cannot be made plays on in memory: every value is there for this process,
+// nothing is written anywhere, one line says so, and nothing in the way is touched.
+TEST_F(SqliteStoreTest, AStoreThatCannotBeMadeIsHeldInMemory) {
+  WriteFile(dir_.path() / "blocker", "a file where a folder should be");
+  LogCapture log;
+  {
+    SqliteKeyValueStore store(dir_.path() / "blocker" / "kv.sqlite");
+    EXPECT_EQ(store.health(), SqliteKeyValueStore::Health::Unsaved);
+    EXPECT_FALSE(store.saves());
+    EXPECT_NE(store.healthReason().find("cannot create"), std::string::npos)
+        << store.healthReason();
     EXPECT_FALSE(store.HasKey("k"));
     store.SetInt("gold_key", 5);
-    EXPECT_FALSE(store.ok());
-    ASSERT_EQ(log.errors.size(), 2u);
-    EXPECT_NE(log.errors[1].find("'gold_key'"), std::string::npos) << log.errors[1];
     {
       KeyValueStore::Batch batch(store);
       store.SetString("s", "v");
-      store.DeleteAll();
+      store.DeleteKey("gold_key");
     }
-    EXPECT_EQ(store.GetString("s"), "");
-    EXPECT_TRUE(CorruptCopies(dir_.path()).empty());
+    EXPECT_EQ(store.GetString("s"), "v");
+    EXPECT_FALSE(store.HasKey("gold_key"));
+    store.Checkpoint();
   }
-  EXPECT_TRUE(fs::is_directory(dir_.path() / "folder" / "inside"));
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("cannot be saved"), std::string::npos) << log.errors[0];
+  EXPECT_TRUE(log.warnings.empty()) << "must not be taken for a corrupt file";
   EXPECT_EQ(ReadFile(dir_.path() / "blocker"), "a file where a folder should be");
+  EXPECT_TRUE(CorruptCopies(dir_.path()).empty());
 }
 
 TEST_F(SqliteStoreTest, FullDiskIsLoggedAndDropsTheWholeBatch) {
@@ -521,3 +506,83 @@ TEST_F(SqliteStoreTest, KilledWriterLeavesOnlyWholeDurableBatches) {
   EXPECT_TRUE(CorruptCopies(dir_.path()).empty());
 }
 }  // namespace
+
+// --- injected I/O faults ---------------------------------------------------------------
+
+// A failure that passes (the shared memory cannot grow once while the store opens) is tried
+// again: the store opens as usual with everything it held.
+TEST_F(SqliteStoreTest, AFailureThatPassesAtOpenIsTriedAgain) {
+  {
+    SqliteKeyValueStore store(DbPath());
+    store.SetInt("wins", 3);
+  }
+  for (int code : {SQLITE_IOERR_SHMSIZE, SQLITE_IOERR_SHMMAP, SQLITE_BUSY}) {
+    SCOPED_TRACE(code);
+    FaultVfs vfs;
+    vfs.Arm(FaultVfs::Op::ShmMap, 1, code);
+    LogCapture log;
+    SqliteKeyValueStore store(DbPath());
+    EXPECT_EQ(vfs.failures(), 1);
+    EXPECT_EQ(store.health(), SqliteKeyValueStore::Health::Saved) << store.healthReason();
+    EXPECT_EQ(store.GetInt("wins"), 3);
+    EXPECT_TRUE(log.errors.empty() && log.warnings.empty());
+    EXPECT_TRUE(CorruptCopies(dir_.path()).empty());
+  }
+}
+
+// A commit whose sync fails may still be in the file: what the batch reports must be what the
+// store reads from then on and what the next start finds, whichever call fails and how.
+TEST_F(SqliteStoreTest, AFailedCommitReportsWhatTheFileHolds) {
+  struct Fault {
+    FaultVfs::Op op;
+    const char* suffix;
+    int code;
+  } faults[] = {
+      {FaultVfs::Op::Sync, "-wal", SQLITE_IOERR_FSYNC},
+      {FaultVfs::Op::Write, "-wal", SQLITE_IOERR_WRITE},
+      {FaultVfs::Op::Write, "-wal", SQLITE_FULL},
+      {FaultVfs::Op::Sync, "", SQLITE_IOERR_FSYNC},
+  };
+  int kept = 0, dropped = 0;
+  for (const Fault& f : faults) {
+    for (int n = 1; n <= 6; ++n) {
+      SCOPED_TRACE("op " + std::to_string(static_cast<int>(f.op)) + " code " +
+                   std::to_string(f.code) + " n " + std::to_string(n));
+      const fs::path db = dir_.path() / ("fault-" + std::to_string(kept + dropped) + ".sqlite");
+      const fs::path killed =
+          dir_.path() / ("killed-" + std::to_string(kept + dropped) + ".sqlite");
+      LogCapture log;
+      bool reported = false;
+      int k = 0;  // the batch the fault struck
+      {
+        FaultVfs vfs;
+        SqliteKeyValueStore store(db);
+        store.SetInt("n", 0);
+        vfs.Arm(f.op, n, f.code, f.suffix);
+        while (vfs.failures() == 0 && k < 40) {
+          ++k;
+          KeyValueStore::Batch batch(store);
+          store.SetInt("n", k);
+          store.SetString("s", std::string(300, static_cast<char>('a' + k % 26)));
+          reported = batch.End();
+        }
+        ASSERT_EQ(vfs.failures(), 1) << "the fault never struck";
+        vfs.Disarm();
+        EXPECT_EQ(store.GetInt("n"), reported ? k : k - 1) << "as the store reads it";
+        EXPECT_FALSE(log.errors.empty() && log.warnings.empty()) << "the failure went untold";
+        // The files as a kill at this moment would leave them.
+        for (const char* part : {"", "-wal"}) {
+          std::error_code ec;
+          fs::copy_file(db.string() + part, killed.string() + part, ec);
+        }
+      }
+      EXPECT_EQ(SqliteKeyValueStore(killed).GetInt("n"), reported ? k : k - 1)
+          << "after a kill and a restart";
+      EXPECT_EQ(SqliteKeyValueStore(db).GetInt("n"), reported ? k : k - 1) << "after a restart";
+      (reported ? kept : dropped)++;
+    }
+  }
+  RecordProperty("kept", kept);
+  RecordProperty("dropped", dropped);
+  std::printf("failed commits: %d found kept, %d dropped\n", kept, dropped);
+}

@@ -27,9 +27,12 @@ struct Snapshot {
 
 Snapshot Take(RunFixture& fx) {
   // A special card has no place of its own: the run's position is the card dealt after it.
-  Snapshot s{fx.session().situationMng.nowSituationData.location, {},
-             fx.playerData->dayCnt,    fx.playerData->nextDieDay,
-             fx.playerData->getKeyNum, fx.session().characterMng.dieCharacterIdList};
+  Snapshot s{fx.session().situationMng.nowSituationData.location,
+             {},
+             fx.playerData->dayCnt,
+             fx.playerData->nextDieDay,
+             fx.playerData->getKeyNum,
+             fx.session().characterMng.dieCharacterIdList};
   for (int i = 0; i < 4; ++i)
     s.gauges[static_cast<size_t>(i)] = fx.playerData->stateNumDic.Get(kStateOrder[i]);
   return s;
@@ -95,8 +98,8 @@ struct Deal {
 
 Deal TakeDeal(RunFixture& fx) {
   const DealtCard& card = fx.card();
-  return {card.kind, card.character ? card.character->id : -1, card.magic,
-          fx.table->log().question, Take(fx)};
+  return {card.kind, card.character ? card.character->id : -1, card.magic, fx.table->log().question,
+          Take(fx)};
 }
 
 // Quitting on a card the decision drew (an islander's death, a magic item) and starting again

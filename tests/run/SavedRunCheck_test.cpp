@@ -92,15 +92,20 @@ TEST(SavedRunCheck, RecordsThatDoNotFitTheTablesOrTheCast) {
     const char* fault;
     std::function<void(SavedRun&)> change;
   } cases[] = {
-      {"no situation at (2, 40, 0)", [](SavedRun& r) { r.saveSituationData.location = {2, 40, 0}; }},
+      {"no situation at (2, 40, 0)",
+       [](SavedRun& r) {
+         r.saveSituationData.location = {2, 40, 0};
+       }},
       {"no situation at (2, 9, 0) (the answered card)",
-       [](SavedRun& r) { r.beforeSituationLocation = {2, 9, 0}; }},
+       [](SavedRun& r) {
+         r.beforeSituationLocation = {2, 9, 0};
+       }},
       {"the answer 7 is out of range",
        [](SavedRun& r) { r.saveLastCardChoiceType = static_cast<eCardChoiceStateType>(7); }},
-      {"dead islander 57 is not in the cast", [](SavedRun& r) { r.dieCharacterList.push_back(57); }},
+      {"dead islander 57 is not in the cast",
+       [](SavedRun& r) { r.dieCharacterList.push_back(57); }},
       {"dead islander 0 is not in the cast", [](SavedRun& r) { r.dieCharacterList.push_back(0); }},
-      {"died twice",
-       [](SavedRun& r) { r.dieCharacterList.push_back(r.dieCharacterList.front()); }},
+      {"died twice", [](SavedRun& r) { r.dieCharacterList.push_back(r.dieCharacterList.front()); }},
       {"is not a living islander",
        [](SavedRun& r) { r.saveSituationData.characterId = r.dieCharacterList.front(); }},
       {"the speaker 77 is not a living islander",
@@ -111,7 +116,8 @@ TEST(SavedRunCheck, RecordsThatDoNotFitTheTablesOrTheCast) {
       {"nextDieDay 94 is out of range", [](SavedRun& r) { r.nextDieDay = 94; }},
       {"dayCnt -1 is out of range", [](SavedRun& r) { r.dayCnt = -1; }},
       {"dayCnt 5000 is out of range", [](SavedRun& r) { r.dayCnt = 5000; }},
-      {"goldMagnifyingGlassCnt -3 is out of range", [](SavedRun& r) { r.goldMagnifyingGlassCnt = -3; }},
+      {"goldMagnifyingGlassCnt -3 is out of range",
+       [](SavedRun& r) { r.goldMagnifyingGlassCnt = -3; }},
       {"rebirthCnt 2 is out of range", [](SavedRun& r) { r.rebirthCnt = 2; }},
       {"getKeyNum 3 is out of range", [](SavedRun& r) { r.getKeyNum = 3; }},
       {"getKeyNum -1 is out of range", [](SavedRun& r) { r.getKeyNum = -1; }},

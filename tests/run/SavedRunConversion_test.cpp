@@ -57,23 +57,23 @@ TEST(SavedRunConversion, TheRecordHoldsTheRunAfterTheAnswer) {
   expected.beforeSituationLocation = kAnswered;
   expected.dieCharacterList = {7, 3, 9};
   expected.randomState = run.random.state();
-  EXPECT_EQ(MakeSavedRun(run.playerData, kNext, TYPE_CHOICESSTATE_RIGHT, kAnswered, run.cast,
-                         run.random),
-            expected);
+  EXPECT_EQ(
+      MakeSavedRun(run.playerData, kNext, TYPE_CHOICESSTATE_RIGHT, kAnswered, run.cast, run.random),
+      expected);
 }
 
 TEST(SavedRunConversion, ApplyingTheRecordRestoresTheRunAndReplaysTheDeaths) {
   RunState played;
   PlayInto(played);
   played.random.NextU64();
-  const SavedRun record = MakeSavedRun(played.playerData, kNext, TYPE_CHOICESSTATE_LEFT,
-                                       kAnswered, played.cast, played.random);
+  const SavedRun record = MakeSavedRun(played.playerData, kNext, TYPE_CHOICESSTATE_LEFT, kAnswered,
+                                       played.cast, played.random);
 
   RunState resumed;
   resumed.random.Seed(77);  // a restart seeds its source anew
   ApplySavedRun(record, resumed.playerData, resumed.cast, resumed.random);
-  EXPECT_EQ(MakeSavedRun(resumed.playerData, kNext, TYPE_CHOICESSTATE_LEFT, kAnswered,
-                         resumed.cast, resumed.random),
+  EXPECT_EQ(MakeSavedRun(resumed.playerData, kNext, TYPE_CHOICESSTATE_LEFT, kAnswered, resumed.cast,
+                         resumed.random),
             record);
   EXPECT_EQ(resumed.random.NextU64(), played.random.NextU64());
   EXPECT_EQ(resumed.cast.survivalCnt, 7);
