@@ -15,6 +15,7 @@
 #include "persistence/ProfileStore.h"
 #include "persistence/UserDataManager.h"
 #include "run/PlayerDataManager.h"
+#include "shell/StoreNotice.h"
 
 namespace {
 const char* kGaugeNames[4] = {"음식", "멘탈", "사교", "건강"};
@@ -106,6 +107,9 @@ int RunConsoleGame(const ConsoleGameOptions& options) {
 
   std::printf("마지막 생존자 — 승리 %d · 열쇠 %d · 섬사람 %d명 · 실마리 %d/24\n", userData.winCnt,
               userData.keyCnt, userData.unlockCharCnt, userData.unlockClueCnt);
+  if (const std::string notice = StoreNotice::Text(store.health(), userData.savedByNewerVersion());
+      !notice.empty())
+    std::printf("※ %s\n", notice.c_str());
   bool quit = false;
   do {
     HeadlessTable table(RunWorld{tables, userData, playerData, saveMng, random});
@@ -123,7 +127,11 @@ int RunConsoleGame(const ConsoleGameOptions& options) {
       table.Answer(side);
     }
     if (quit) {
-      std::printf("\n진행 상황이 저장되었습니다. 다음에 이어서 할 수 있어요.\n");
+      if (store.saves() && saveMng.lastSaveKept) {
+        std::printf("\n진행 상황이 저장되었습니다. 다음에 이어서 할 수 있어요.\n");
+      } else {
+        std::printf("\n이번 진행 상황은 저장되지 않았어요.\n");
+      }
       return 0;
     }
     PrintResult(playerData);

@@ -15,6 +15,7 @@
 #include "content/Resources.h"
 #include "engine/core/AtlasFiles.h"
 #include "engine/core/SpriteAtlas.h"
+#include "persistence/DataFolderLock.h"
 
 namespace {
 std::filesystem::path DefaultDataDir() {
@@ -91,6 +92,13 @@ int main(int argc, char** argv) {
   const std::filesystem::path dataDir =
       cli.Get("data-dir") ? std::filesystem::path(*cli.Get("data-dir")) : DefaultDataDir();
 
+  // Before anything opens the store: two copies writing one profile would each drop the
+  // other's saves.
+  const DataFolderLock lock(dataDir);
+  if (lock.state() == DataFolderLock::State::Taken) {
+    std::fprintf(stderr, "last-islander: %s; close it first\n", lock.error().c_str());
+    return 4;
+  }
   try {
     if (cli.Has("console")) {
       ConsoleGameOptions options;

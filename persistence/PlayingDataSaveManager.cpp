@@ -82,6 +82,9 @@ void PlayingDataSaveManager::Save(const SavedRun& r) {
   } else {
     store_.DeleteKey(kRandomState);
   }
+  // The line before says what was meant; this one what the store could not keep.
+  lastSaveKept = batch.End();
+  if (!lastSaveKept && trace) trace("dropped");
 }
 
 namespace {

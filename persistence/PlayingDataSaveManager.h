@@ -28,8 +28,11 @@ class PlayingDataSaveManager {
   SavedRun Load() const;
 
   bool isPlaying = false;
-  // Told of every save ("save <record>", before it is committed), every clearing of the flag
-  // ("clear", likewise) and every load ("load <record>"); for --save-log.
+  // Whether the store kept the latest Save() (false: it reported the batch dropped).
+  bool lastSaveKept = true;
+  // Told of every save ("save <record>", before it is committed, then "dropped" if the store
+  // could not keep it), every clearing of the flag ("clear", likewise) and every load
+  // ("load <record>"); for --save-log.
   std::function<void(const std::string& line)> trace;
 
   static constexpr const char* kIsPlayingKey = "playingdata_ishaveplayindata";

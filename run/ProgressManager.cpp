@@ -246,6 +246,9 @@ void ProgressManager::FinishRun(bool isWin) {
   if (isWin) d_.userData.SumWinCnt(1);
   d_.userData.SumKeyCnt(p.getKeyNum);
   d_.saveMng.ChangeIsPlaying(false, true);
+  batch.End();
+  // The run's saves fold into the file: what the profile holds no longer needs the journal.
+  d_.userData.store().Checkpoint();
 }
 
 void ProgressManager::GameOver() {

@@ -28,21 +28,32 @@ ParseDataManager& GameServices::tables() {
 
 // The store of that kind in the data folder, or one in memory for tests.
 template <typename SqliteStore>
-KeyValueStore& GameServices::Store(std::unique_ptr<KeyValueStore>& slot) {
+KeyValueStore& GameServices::Store(std::unique_ptr<KeyValueStore>& slot,
+                                   SqliteKeyValueStore** file) {
   if (!slot) {
-    if (config_.memoryStores)
+    if (config_.memoryStores) {
       slot = std::make_unique<MemoryKeyValueStore>();
-    else
-      slot = std::make_unique<SqliteStore>(config_.dataDir);
+    } else {
+      auto store = std::make_unique<SqliteStore>(config_.dataDir);
+      if (file) *file = store.get();
+      slot = std::move(store);
+    }
   }
   return *slot;
 }
 
 KeyValueStore& GameServices::profileStore() {
-  return Store<ProfileStore>(profileStore_);
+  return Store<ProfileStore>(profileStore_, &profileFile_);
 }
 KeyValueStore& GameServices::plainPrefs() {
-  return Store<PlainPrefs>(plainPrefs_);
+  return Store<PlainPrefs>(plainPrefs_, nullptr);
+}
+
+GameServices::StoreState GameServices::storeState() const {
+  StoreState state;
+  if (profileFile_) state.health = profileFile_->health();
+  state.newerVersion = userData_ && userData_->savedByNewerVersion();
+  return state;
 }
 
 UserDataManager& GameServices::userData() {

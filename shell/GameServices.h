@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "persistence/SqliteKeyValueStore.h"
 #include "shell/Singleton.h"
 
 class AssetManager;
@@ -44,13 +45,22 @@ class GameServices final : public Singleton<GameServices> {
   AssetManager& assets();
   UniformRandom& random();
 
+  // How the profile store stands (for the notice to the player); a store in memory for tests
+  // counts as saved. Makes nothing that is not made yet.
+  struct StoreState {
+    SqliteKeyValueStore::Health health = SqliteKeyValueStore::Health::Saved;
+    bool newerVersion = false;  // the profile is a newer version's: read, never written
+  };
+  StoreState storeState() const;
+
  private:
   template <typename SqliteStore>
-  KeyValueStore& Store(std::unique_ptr<KeyValueStore>& slot);
+  KeyValueStore& Store(std::unique_ptr<KeyValueStore>& slot, SqliteKeyValueStore** file);
 
   GameConfig config_;
   std::unique_ptr<ParseDataManager> tables_;
   std::unique_ptr<KeyValueStore> profileStore_, plainPrefs_;
+  SqliteKeyValueStore* profileFile_ = nullptr;  // profileStore_ when it is on disk
   std::unique_ptr<UserDataManager> userData_;
   std::unique_ptr<PlayerDataManager> playerData_;
   std::unique_ptr<PlayingDataSaveManager> playingData_;

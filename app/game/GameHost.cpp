@@ -20,6 +20,7 @@
 #include "shell/GameServices.h"
 #include "shell/SceneChangeEffectCanvas.h"
 #include "shell/SoundManager.h"
+#include "shell/StoreNotice.h"
 
 namespace fs = std::filesystem;
 
@@ -117,6 +118,7 @@ bool GameHost::Init(const GameHostOptions& options) {
   Node& soundNode = world.keptRoot().AddChild(SoundManager::kTypeName);
   m.sound = &soundNode.AddComponent<SoundManager>(*m.audio);
   m.fade = &SceneChangeEffectCanvas::Create(world);
+  StoreNoticeBanner::Create(world, fontId_);
   RegisterPlaceholderScenes(world, fontId_);
   world.onSceneLoaded = [&world](const std::string& name) { world.RequestCapture(name); };
   return true;
@@ -134,6 +136,11 @@ std::vector<InputEvent> GameHost::PumpEvents(std::vector<InputEvent> pending) {
 }
 
 void GameHost::OnFocus(bool focused) {
+  // A player who leaves may not come back before the app is killed: fold the journal into the
+  // file while nothing is being written.
+  if (!focused)
+    if (GameServices* services = GameServices::existing(*impl_->world))
+      services->profileStore().Checkpoint();
   SoundManager* sound = impl_->sound;
   if (!focused && sound->musicState() == SoundManager::MusicState::Playing) {
     sound->Pause_Bgm();

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/Log.h"
+#include "persistence/DataFolderLock.h"
 #include "persistence/PlainPrefs.h"
 #include "persistence/ProfileStore.h"
 #include "persistence/SqliteKeyValueStore.h"
@@ -585,4 +586,19 @@ TEST_F(SqliteStoreTest, AFailedCommitReportsWhatTheFileHolds) {
   RecordProperty("kept", kept);
   RecordProperty("dropped", dropped);
   std::printf("failed commits: %d found kept, %d dropped\n", kept, dropped);
+}
+
+TEST_F(SqliteStoreTest, OneGamePerDataFolder) {
+  const fs::path data = dir_.path() / "data";
+  {
+    const DataFolderLock first(data);
+    EXPECT_EQ(first.state(), DataFolderLock::State::Held) << first.error();
+    const DataFolderLock second(data);
+    EXPECT_EQ(second.state(), DataFolderLock::State::Taken);
+    EXPECT_NE(second.error().find("already running"), std::string::npos) << second.error();
+    EXPECT_NE(second.error().find(data.string()), std::string::npos) << second.error();
+  }
+  EXPECT_EQ(DataFolderLock(data).state(), DataFolderLock::State::Held) << "the lock went with it";
+  WriteFile(dir_.path() / "file", "a file where the folder should be");
+  EXPECT_EQ(DataFolderLock(dir_.path() / "file").state(), DataFolderLock::State::Unavailable);
 }
