@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
       {"seed", "N", "seed of the random source (default: from the clock)"},
       {"frame-log", "FILE", "write the time (ms from start) of every presented frame to FILE"},
       {"save-log", "FILE",
-       "write a line to FILE for every save of the run, every clearing and every resume"},
+       "write a line to FILE for every save of the run, every card dealt, every clearing and "
+       "every resume"},
       {"data-dir", "DIR", "folder of the profile and the saved run"},
       {"resources", "DIR", "folder holding XML/ (default: the repository's Assets/Resources)"},
       {"console", "", "play in the terminal instead (a bot plays when there is no terminal)"},

@@ -1,6 +1,8 @@
 // The card the turn loop dealt last, as the rules see it: its kind and what it carries.
 #pragma once
 
+#include <string>
+
 #include "common/Enums.h"
 
 class CharacterInformation;
@@ -15,3 +17,7 @@ struct DealtCard {
   eMagicItemCardType magic = TYPE_MAGICITEMCARD_GOLDMAGNIFYINGGLASS;
   eGameOverType gameOver = TYPE_GAMEOVER_FOOD_UNDER;
 };
+
+// One line for logs and scripts: "situation <cate>,<pack>,<talk> speaker=<id>", "death <id>",
+// "item <type>", "clue <id>", "gameover <cause>".
+std::string Describe(const DealtCard& card);

@@ -1,18 +1,24 @@
 #include "run/RunSession.h"
 
+#include <functional>
+#include <utility>
+
 #include "common/Check.h"
 #include "content/ParseDataManager.h"
+#include "persistence/PlayingDataSaveManager.h"
 #include "run/ClueItemCardRules.h"
 #include "run/MagicItemCardRules.h"
 
 // Passes every deal on to the scene's deck and card factory and remembers the card.
 class RunSession::DealRecorder final : public ICardControl, public ICardDeck {
  public:
-  DealRecorder(std::optional<DealtCard>& dealt, const RunPorts& scene)
-      : dealt_(dealt), scene_(scene.WithDefaults()) {}
+  DealRecorder(std::optional<DealtCard>& dealt, const RunPorts& scene,
+               std::function<void(const DealtCard&)> told)
+      : dealt_(dealt), scene_(scene.WithDefaults()), told_(std::move(told)) {}
 
   void GeneratePlayingCard(const SituationInformation& s, const CharacterInformation& c) override {
     dealt_ = DealtCard{TYPE_CARD_PLAYING, &s, &c};
+    told_(*dealt_);
     scene_.cardControl->GeneratePlayingCard(s, c);
   }
   void SyncUiObj(bool isOn) override { scene_.cardControl->SyncUiObj(isOn); }
@@ -20,21 +26,25 @@ class RunSession::DealRecorder final : public ICardControl, public ICardDeck {
   void SpawnClueItemCard(const ClueInformation& clue) override {
     dealt_ = DealtCard{TYPE_CARD_CLUEITEM};
     dealt_->clue = &clue;
+    told_(*dealt_);
     scene_.cardDeck->SpawnClueItemCard(clue);
   }
   void SpawnMagicItemCard(eMagicItemCardType type) override {
     dealt_ = DealtCard{TYPE_CARD_MAGICITEM};
     dealt_->magic = type;
+    told_(*dealt_);
     scene_.cardDeck->SpawnMagicItemCard(type);
   }
   void NpcDie(const CharacterInformation& dead) override {
     dealt_ = DealtCard{TYPE_CARD_NPCDIE};
     dealt_->character = &dead;
+    told_(*dealt_);
     scene_.cardDeck->NpcDie(dead);
   }
   void GameOver(eGameOverType type) override {
     dealt_ = DealtCard{TYPE_CARD_GAMEOVER};
     dealt_->gameOver = type;
+    told_(*dealt_);
     scene_.cardDeck->GameOver(type);
   }
   void HideBackCardSpr() override { scene_.cardDeck->HideBackCardSpr(); }
@@ -49,10 +59,16 @@ class RunSession::DealRecorder final : public ICardControl, public ICardDeck {
  private:
   std::optional<DealtCard>& dealt_;
   RunPorts scene_;
+  std::function<void(const DealtCard&)> told_;
 };
 
 RunSession::RunSession(const RunWorld& world, const RunPorts& scenePorts)
-    : recorder_(std::make_unique<DealRecorder>(dealt_, scenePorts)),
+    : recorder_(std::make_unique<DealRecorder>(dealt_, scenePorts,
+                                               [this](const DealtCard& card) {
+                                                 // The save log tells what each save dealt.
+                                                 if (world_.saveMng.trace)
+                                                   world_.saveMng.trace("deal " + Describe(card));
+                                               })),
       world_(world),
       ports(recorder_->Ports()),
       characterMng(world.userData, world.random),
