@@ -383,7 +383,7 @@ bool SqliteKeyValueStore::MoveAside(const std::string& reason) {
   return true;
 }
 
-void SqliteKeyValueStore::HoldInMemory(Health health, const std::string& reason) {
+std::unique_ptr<MemoryKeyValueStore> SqliteKeyValueStore::CopyRows() const {
   auto memory = std::make_unique<MemoryKeyValueStore>();
   sqlite3_stmt* all = nullptr;
   if (db_ && sqlite3_prepare_v2(db_, "SELECT key, value FROM kv", -1, &all, nullptr) == SQLITE_OK) {
@@ -404,8 +404,12 @@ void SqliteKeyValueStore::HoldInMemory(Health health, const std::string& reason)
     }
   }
   sqlite3_finalize(all);
+  return memory;
+}
+
+void SqliteKeyValueStore::HoldInMemory(Health health, const std::string& reason) {
+  memory_ = CopyRows();
   Close(false);
-  memory_ = std::move(memory);
   health_ = health;
   healthReason_ = reason;
   ok_ = false;
@@ -642,10 +646,13 @@ bool SqliteKeyValueStore::WritesSurvivedFailedCommit() {
   pending_.clear();
   deletedAll_ = false;
   const std::string failure = lastError_;
+  std::unique_ptr<MemoryKeyValueStore> before = CopyRows();
   Close(false);
   OpenWithRetries();
   if (memory_) {
-    // The file is gone for this process; carry on in memory with what the game meant to save.
+    // The file is gone for this process; carry on in memory with what it held and what the
+    // game meant to save.
+    memory_ = std::move(before);
     if (deletedAll) memory_->DeleteAll();
     for (const PendingWrite& w : writes) {
       switch (w.value.type) {

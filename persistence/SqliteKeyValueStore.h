@@ -91,7 +91,9 @@ class SqliteKeyValueStore : public KeyValueStore {
   // A reason the file in the store's place is not a store, before SQLite sees it; empty if none.
   std::string ForeignFileReason() const;
   bool MoveAside(const std::string& reason);
-  // Everything the connection holds, into memory; the file is closed.
+  // Everything the connection holds, as a store in memory.
+  std::unique_ptr<MemoryKeyValueStore> CopyRows() const;
+  // Goes on with the rows in memory; the file is closed.
   void HoldInMemory(Health health, const std::string& reason);
 
   // Steps a cached write with its parameters bound and resets it; a failure inside a batch
