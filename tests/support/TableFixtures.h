@@ -30,3 +30,10 @@ std::string SituationRowXml(const SituationRowSpec& row);
 std::string CharacterTableXml(int first, int last, const std::vector<int>& specialIds = {});
 // A ClueInfoDatas document with ids 0..count-1; ids in specialIds are special.
 std::string ClueTableXml(int count, const std::vector<int>& specialIds = {});
+
+// The 1-based line of the first `marker` in text after the first `after` (from the start when
+// empty); 0 when either is missing.
+int LineOfText(const std::string& text, const std::string& marker, const std::string& after = "");
+// The text with the first `from` after the first `after` replaced; fails the test when missing.
+std::string ReplaceText(std::string text, const std::string& from, const std::string& to,
+                        const std::string& after = "");
