@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
+
+#include "content/ParseDataManager.h"
 
 namespace {
 // Laid out as the shipped tables are: the root on line 2, every row and element on a line.
@@ -67,6 +70,48 @@ std::string ClueTableXml(int count, const std::vector<int>& specialIds) {
          "\n  </ClueInfo>";
   }
   return s + "\n</ClueInfoDatas>\n";
+}
+
+SituationRowSpec LastTalk(int id, int cat, int pack, int talk) {
+  SituationRowSpec r{.id = id, .cat = cat, .pack = pack, .talk = talk};
+  r.leftCate = r.leftPack = r.leftTalk = "-2";
+  r.rightCate = r.rightPack = r.rightTalk = "-2";
+  return r;
+}
+
+std::vector<SituationRowSpec> CompleteRows() {
+  std::vector<SituationRowSpec> rows;
+  int id = 0;
+  for (int talk = 0; talk < 3; ++talk) rows.push_back({.id = id++, .cat = 0, .talk = talk});
+  rows.push_back(LastTalk(id++, 1, 0, 0));
+  for (int who = 2; who <= 101; ++who)
+    for (int pack = 0; pack < 3; ++pack) {
+      SituationRowSpec first{.id = id++, .cat = who, .pack = pack, .talk = 0};
+      const int clue = (who - 2) * 3 + pack;
+      if (clue < 24) {
+        first.type = 1;
+        first.clue = clue;
+        first.leftClue = true;
+      }
+      rows.push_back(first);
+      rows.push_back(LastTalk(id++, who, pack, 1));
+    }
+  return rows;
+}
+
+SituationRowSpec& RowAt(std::vector<SituationRowSpec>& rows, int cat, int pack, int talk) {
+  for (SituationRowSpec& r : rows)
+    if (r.cat == cat && r.pack == pack && r.talk == talk) return r;
+  throw std::logic_error("no such row");
+}
+
+std::unique_ptr<ParseDataManager> TablesFromTexts(const std::string& situations,
+                                                  const std::string& characters,
+                                                  const std::string& clues) {
+  return std::make_unique<ParseDataManager>(
+      std::make_unique<SituationDataParser>("test.xml", situations),
+      std::make_unique<CharacterInfoDataParser>("chars.xml", characters),
+      std::make_unique<ClueInfoDataParser>("clues.xml", clues));
 }
 
 int LineOfText(const std::string& text, const std::string& marker, const std::string& after) {
