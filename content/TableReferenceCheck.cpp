@@ -34,6 +34,7 @@ struct Table {
 
 Table Index(const SituationInfoDic& rows) {
   Table t;
+  t.byLocation.reserve(rows.size());
   for (const auto& row : rows) {
     const SituationInformation& r = *row.record;
     t.byLocation[r.situationLocation] = &r;
@@ -167,6 +168,7 @@ class Checker {
   // Every row can be reached from the start of some pack.
   void Reach() {
     std::unordered_set<SituationLocation> reached;
+    reached.reserve(rows_.size() * 2);
     std::vector<SituationLocation> stack;
     for (const auto& [pack, talks] : table_.packTalks)
       stack.push_back({pack.first, pack.second, talks[0]});

@@ -6,14 +6,9 @@
 #include "content/ContentError.h"
 #include "content/Resources.h"
 
-TableSource::TableSource(std::string file, std::string_view text)
-    : file_(std::move(file)), doc_(std::make_unique<pugi::xml_document>()) {
-  lineStarts_.push_back(0);
-  for (const char* at = text.data(); const void* nl = std::memchr(at, '\n', text.end() - at);) {
-    at = static_cast<const char*>(nl) + 1;
-    lineStarts_.push_back(static_cast<std::size_t>(at - text.data()));
-  }
-  const pugi::xml_parse_result result = doc_->load_buffer(text.data(), text.size());
+TableSource::TableSource(std::string file, std::string text)
+    : file_(std::move(file)), doc_(std::make_unique<pugi::xml_document>()), text_(std::move(text)) {
+  const pugi::xml_parse_result result = doc_->load_buffer(text_.data(), text_.size());
   if (!result)
     throw ContentError(file_ + ":" + std::to_string(LineAt(result.offset)) +
                        ": malformed XML: " + result.description());
@@ -39,7 +34,16 @@ void TableSource::SelectRows(const TableShape& shape) {
 }
 
 int TableSource::LineAt(std::ptrdiff_t offset) const {
-  if (offset < 0 || lineStarts_.empty()) return 0;
+  if (offset < 0 || !doc_) return 0;
+  if (lineStarts_.empty()) {
+    lineStarts_.push_back(0);
+    const char* const begin = text_.data();
+    const char* const end = begin + text_.size();
+    for (const char* at = begin; const void* nl = std::memchr(at, '\n', end - at);) {
+      at = static_cast<const char*>(nl) + 1;
+      lineStarts_.push_back(static_cast<std::size_t>(at - begin));
+    }
+  }
   const auto after =
       std::upper_bound(lineStarts_.begin(), lineStarts_.end(), static_cast<std::size_t>(offset));
   return static_cast<int>(after - lineStarts_.begin());

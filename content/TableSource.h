@@ -1,5 +1,6 @@
-// One parsed table file as its messages need it: the file's label, the document, where each of
-// its lines begins (pugixml gives nodes as byte offsets) and its rows in file order.
+// One parsed table file as its messages need it: the file's label, the document, its text (pugixml
+// gives nodes as byte offsets; the lines are counted when a message first asks for one) and its
+// rows in file order.
 #pragma once
 
 #include <pugixml.hpp>
@@ -20,7 +21,7 @@ class TableSource {
  public:
   TableSource() = default;
   // Parses the text; throws ContentError naming the file and the line on malformed XML.
-  TableSource(std::string file, std::string_view text);
+  TableSource(std::string file, std::string text);
   // The text resource "XML/" + name, labelled "XML/" + name + ".xml".
   static TableSource Load(const std::string& name);
 
@@ -50,7 +51,10 @@ class TableSource {
  private:
   std::string file_;
   std::unique_ptr<pugi::xml_document> doc_;
-  std::vector<std::size_t> lineStarts_;  // offset of the first byte of every line
+  std::string text_;
+  // Offset of the first byte of every line, built on the first line asked for (the tables are
+  // read on one thread).
+  mutable std::vector<std::size_t> lineStarts_;
   std::vector<pugi::xml_node> rows_;
   pugi::xml_node root_;
 };
