@@ -2,13 +2,15 @@
 # The programs refuse tables that do not hold together, before the game opens its window: on a
 # copy of the shipped resources with one broken reference (a speaker the character table does
 # not hold) and with a clue table under a misspelt root, the game (headless and in the
-# terminal) and the simulator exit 3 naming the file, the line, the row and the element.
+# terminal) and the simulator exit 3 naming the file, the line, the row and the element;
+# content-check reports the same error and exits 1.
 # Without a usable video driver the game cannot open a window at all (it exits 2): with broken
 # tables it still exits 3, so the tables were refused before any window was asked for.
 set -eu
 game="$1"
 sim="$2"
-shipped="$3"
+check="$3"
+shipped="$4"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
@@ -44,6 +46,11 @@ expect 2 "cannot open a window" env SDL_VIDEODRIVER=no-such-driver \
   "$game" --headless --frames 5 --resources "$shipped" --data-dir "$work/data"
 expect 3 "$message" "$game" --console --resources "$res" --data-dir "$work/data"
 expect 3 "$message" "$sim" --runs 1 --resources "$res"
+status=0
+"$check" --resources "$res" >"$work/out" 2>&1 || status=$?
+[ "$status" -eq 1 ] || fail "content-check exited $status, not 1"
+grep -qxF "error: $message in XML/CharacterInfo/CharacterInfoDatas.xml" "$work/out" ||
+  fail "content-check did not report it: $(cat "$work/out")"
 
 # A clue table whose root element is misspelt has no rows.
 res="$work/root"
