@@ -15,7 +15,7 @@
 
 namespace XmlTableReader {
 
-// Where a row stands, for messages: "XML/Situation/test.xml:40: Situation #12 (id 40)".
+// Where a row stands, for messages: "XML/Situation/test.xml:388: Situation #12 (id 40)".
 struct RowContext {
   const TableSource* source = nullptr;  // null: a node from no file (no file, no line)
   std::string_view rowElement;
