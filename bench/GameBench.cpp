@@ -1,5 +1,6 @@
 // Benchmarks of the foundation, each against a baseline measured in the same process:
-//   table load      vs. a bare pugixml parse of the same bytes
+//   table load      vs. a bare pugixml parse of the same bytes; the load with the check the
+//                   game makes across the tables vs. the load alone
 //   Save()          vs. a bare SQLite program writing the same keys in one transaction, and
 //                   vs. one autocommit per key
 //   one answer      (the turn step with its save, in-memory store), and whole simulated runs.
@@ -29,6 +30,7 @@
 #include "common/UniformRandom.h"
 #include "content/ParseDataManager.h"
 #include "content/Resources.h"
+#include "content/TableReferenceCheck.h"
 #include "persistence/MemoryKeyValueStore.h"
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/ProfileStore.h"
@@ -76,17 +78,29 @@ void BM_BareParse(benchmark::State& state) {
 }
 BENCHMARK(BM_BareParse)->Unit(benchmark::kMicrosecond);
 
+ParseDataManager LoadTexts(const TableTexts& t) {
+  return ParseDataManager(std::make_unique<SituationDataParser>("test.xml", t.situations),
+                          std::make_unique<CharacterInfoDataParser>("characters.xml", t.characters),
+                          std::make_unique<ClueInfoDataParser>("clues.xml", t.clues));
+}
+
 void BM_TableLoad(benchmark::State& state) {
-  const TableTexts& t = Texts();
   for (auto _ : state) {
-    ParseDataManager tables(
-        std::make_unique<SituationDataParser>("test.xml", t.situations),
-        std::make_unique<CharacterInfoDataParser>("characters.xml", t.characters),
-        std::make_unique<ClueInfoDataParser>("clues.xml", t.clues));
+    ParseDataManager tables = LoadTexts(Texts());
     benchmark::DoNotOptimize(tables.situationDataParser.get());
   }
 }
 BENCHMARK(BM_TableLoad)->Unit(benchmark::kMicrosecond);
+
+// What the game does before its window opens: the load and the check across the tables.
+void BM_TableLoadChecked(benchmark::State& state) {
+  for (auto _ : state) {
+    ParseDataManager tables = LoadTexts(Texts());
+    TableReferenceCheck::Require(tables);
+    benchmark::DoNotOptimize(tables.situationDataParser.get());
+  }
+}
+BENCHMARK(BM_TableLoadChecked)->Unit(benchmark::kMicrosecond);
 
 // ---- Save() --------------------------------------------------------------------------------
 
@@ -348,6 +362,7 @@ int main(int argc, char** argv) {
   };
   std::printf("\n");
   std::printf("table_load_vs_bare_parse: %.2f x\n", ratio("BM_TableLoad", "BM_BareParse"));
+  std::printf("table_check_vs_load: %.2f x\n", ratio("BM_TableLoadChecked", "BM_TableLoad"));
   std::printf("save_vs_bare_txn: %.2f x\n", ratio("BM_Save", "BM_BareTransaction"));
   std::printf("autocommit_vs_save: %.1f x\n", ratio("BM_AutocommitPerKey", "BM_Save"));
   std::printf("commit_one_key_us: %.1f us\n",

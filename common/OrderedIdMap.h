@@ -28,6 +28,11 @@ class OrderedIdMap {
     return it == index_.end() ? nullptr : rows_[it->second].record;
   }
   bool Contains(int id) const { return index_.count(id) != 0; }
+  // Position of the id's record in insertion order; size() when the id is absent.
+  std::size_t IndexOf(int id) const {
+    auto it = index_.find(id);
+    return it == index_.end() ? rows_.size() : it->second;
+  }
 
   void Clear() {
     rows_.clear();

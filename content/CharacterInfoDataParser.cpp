@@ -40,7 +40,7 @@ constexpr std::array<std::string_view, F_COUNT> kFields = {
     "mouse",       "botclothes", "topclothes", "coat", "wholebodyclothes", "skincolorRGB",
     "haircolorRGB"};
 
-constexpr const char* kRowPath = "CharacterInfoDatas/CharacterInfo";
+constexpr TableShape kShape{"CharacterInfoDatas", "CharacterInfo"};
 constexpr const char* kTableName = "CharacterInfo/CharacterInfoDatas";
 constexpr const char* kEditName = "Edit/EditCharaterInfos";
 
@@ -62,37 +62,32 @@ CharacterInfoDataParser::CharacterInfoDataParser() {
 
 CharacterInfoDataParser::CharacterInfoDataParser(const std::string& fileLabel,
                                                  const std::string& text)
-    : fileLabel_(fileLabel) {
+    : source_(fileLabel, text) {
   InitData();
-  XMLDoc = Parse(fileLabel, text);
   SetCharacterInfoData();
 }
 
 void CharacterInfoDataParser::LoadtXMLData() {
-  XMLDoc = GetXMLDocument(kTableName);
+  source_ = TableSource::Load(kTableName);
   SetCharacterInfoData();
-}
-
-std::unique_ptr<pugi::xml_document> CharacterInfoDataParser::GetXMLDocument(
-    const std::string& fileName) {
-  return LoadResource(fileName);
 }
 
 void CharacterInfoDataParser::SetCharacterInfoData() {
   characterInfoDic.Clear();
-  int index = 0;
-  for (const pugi::xpath_node& selected : XMLDoc->select_nodes(kRowPath)) {
-    auto info = std::make_shared<CharacterInformation>(ReadRow(selected.node(), fileLabel_, index));
+  source_.SelectRows(kShape);
+  const std::vector<pugi::xml_node>& rows = source_.rows();
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    auto info = std::make_shared<CharacterInformation>(ReadRow(rows[index], &source_, index));
     const int id = info->id;
     if (!characterInfoDic.Insert(id, std::move(info)))
-      Fail(RowContext{fileLabel_, "CharacterInfo", index, true, id}, "id", "duplicate id");
-    ++index;
+      FailDuplicateId(RowContext{&source_, kShape.row, index, true, id, rows[index]},
+                      characterInfoDic.IndexOf(id));
   }
 }
 
 CharacterInformation CharacterInfoDataParser::XmlNodeDataToCharacterInfo(
     pugi::xml_node node) const {
-  return ReadRow(node, fileLabel_, 0);
+  return ReadRow(node, nullptr, 0);
 }
 
 bool CharacterInfoDataParser::TryParseColor(std::string_view text, Color& out) {
@@ -123,9 +118,9 @@ bool CharacterInfoDataParser::TryParseColor(std::string_view text, Color& out) {
 }
 
 CharacterInformation CharacterInfoDataParser::ReadRow(pugi::xml_node node,
-                                                      const std::string& fileLabel,
-                                                      int index) const {
-  RowContext row{fileLabel, "CharacterInfo", index};
+                                                      const TableSource* source,
+                                                      std::size_t index) const {
+  RowContext row{source, kShape.row, index, false, 0, node};
   const RowFields<F_COUNT> f(kFields, node);
   if (f.Has(F_ID)) row.id = ReadInt(row, "id", f[F_ID]), row.hasId = true;
   f.RequireAll(row);
@@ -154,8 +149,13 @@ CharacterInformation CharacterInfoDataParser::ReadRow(pugi::xml_node node,
 
 const CharacterInformation& CharacterInfoDataParser::GetCharacterInformation(int id) const {
   const CharacterInformation* info = characterInfoDic.Find(id);
-  if (!info) throw ContentError("character " + std::to_string(id) + " is not in " + fileLabel_);
+  if (!info) throw ContentError("character " + std::to_string(id) + " is not in " + source_.file());
   return *info;
+}
+
+std::string CharacterInfoDataParser::Where(int id, std::string_view element) const {
+  return source_.Where(characterInfoDic.IndexOf(id),
+                       std::string(kShape.row) + " id " + std::to_string(id), element);
 }
 
 std::vector<int> CharacterInfoDataParser::GetSpecialCharacterIdList() const {
@@ -166,24 +166,24 @@ std::vector<int> CharacterInfoDataParser::GetSpecialCharacterIdList() const {
 }
 
 void CharacterInfoDataParser::EditAwake() {
-  editSaveDoc = GetXMLDocument(kEditName);
+  editSource_ = TableSource::Load(kEditName);
 }
 
 CharacterInformation CharacterInfoDataParser::LoadEditData(int id) const {
-  if (!editSaveDoc) return CharacterInformation();
-  int index = 0;
-  const pugi::xml_node row = FindRowById(*editSaveDoc, kRowPath, id, &index);
+  if (!editSource_.loaded()) return CharacterInformation();
+  std::size_t index = 0;
+  const pugi::xml_node row = FindRowById(editSource_.doc(), kShape, id, &index);
   if (!row) return CharacterInformation();
-  return ReadRow(row, "XML/" + std::string(kEditName) + ".xml", index);
+  return ReadRow(row, &editSource_, index);
 }
 
 bool CharacterInfoDataParser::SaveEditData(const CharacterInformation& info, int id) {
-  if (!editSaveDoc) {
+  if (!editSource_.loaded()) {
     Log::Error("SaveEditData: the editable character table is not loaded (EditAwake first)");
     return false;
   }
-  const pugi::xml_node target =
-      FindOrAppendRow(*editSaveDoc, kRowPath, "CharacterInfoDatas", "CharacterInfo", kFields, id);
+  pugi::xml_document& doc = editSource_.doc();
+  const pugi::xml_node target = FindOrAppendRow(doc, kShape, kFields, id);
   SetText(target, kFields[F_ID], std::to_string(id));
   SetText(target, kFields[F_TYPE], std::to_string(info.type));
   SetText(target, kFields[F_GENDER], std::to_string(info.genderType));
@@ -198,5 +198,5 @@ bool CharacterInfoDataParser::SaveEditData(const CharacterInformation& info, int
   }
   SetText(target, kFields[F_SKIN], ColorText(info.skinColor));
   SetText(target, kFields[F_HAIRCOLOR], ColorText(info.hairColor));
-  return SaveDocument(*editSaveDoc, editSavePath);
+  return SaveDocument(doc, editSavePath);
 }

@@ -5,12 +5,12 @@
 #include <pugixml.hpp>
 
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/OrderedIdMap.h"
 #include "content/CharacterInformation.h"
+#include "content/TableSource.h"
 
 class CharacterInfoDataParser {
  public:
@@ -19,7 +19,6 @@ class CharacterInfoDataParser {
 
   void InitData() { characterInfoDic.Clear(); }
   void LoadtXMLData();
-  static std::unique_ptr<pugi::xml_document> GetXMLDocument(const std::string& fileName);
   void SetCharacterInfoData();
   CharacterInformation XmlNodeDataToCharacterInfo(pugi::xml_node node) const;
 
@@ -27,6 +26,10 @@ class CharacterInfoDataParser {
   const CharacterInformation& GetCharacterInformation(int id) const;
   std::vector<int> GetSpecialCharacterIdList() const;
   const OrderedIdMap<CharacterInformation>& GetCharacterInfoDic() const { return characterInfoDic; }
+  // The file read, its rows in the order of GetCharacterInfoDic().
+  const TableSource& source() const { return source_; }
+  // For messages: "file:line: CharacterInfo id 7 <element>" (no line for an id not in the table).
+  std::string Where(int id, std::string_view element = {}) const;
 
   // Editor: the editable copy "Edit/EditCharaterInfos", written back to editSavePath.
   void EditAwake();
@@ -38,10 +41,10 @@ class CharacterInfoDataParser {
   static bool TryParseColor(std::string_view text, Color& out);
 
  private:
-  CharacterInformation ReadRow(pugi::xml_node node, const std::string& fileLabel, int index) const;
+  CharacterInformation ReadRow(pugi::xml_node node, const TableSource* source,
+                               std::size_t index) const;
 
-  std::string fileLabel_ = "XML/CharacterInfo/CharacterInfoDatas.xml";
-  std::unique_ptr<pugi::xml_document> XMLDoc;
+  TableSource source_;
   OrderedIdMap<CharacterInformation> characterInfoDic;
-  std::unique_ptr<pugi::xml_document> editSaveDoc;
+  TableSource editSource_;
 };

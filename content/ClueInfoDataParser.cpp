@@ -12,7 +12,7 @@ namespace {
 enum Field : std::size_t { F_ID, F_NAME, F_INTRODUCE, F_SPECIAL, F_KEYCOST, F_COUNT };
 constexpr std::array<std::string_view, F_COUNT> kFields = {"id", "name", "introduce", "isspecial",
                                                            "keycost"};
-constexpr const char* kRowPath = "ClueInfoDatas/ClueInfo";
+constexpr TableShape kShape{"ClueInfoDatas", "ClueInfo"};
 }  // namespace
 
 ClueInfoDataParser::ClueInfoDataParser() {
@@ -21,23 +21,23 @@ ClueInfoDataParser::ClueInfoDataParser() {
 }
 
 ClueInfoDataParser::ClueInfoDataParser(const std::string& fileLabel, const std::string& text)
-    : fileLabel_(fileLabel) {
+    : source_(fileLabel, text) {
   InitData();
-  XMLDoc = Parse(fileLabel, text);
   SetClueInfoData();
 }
 
 void ClueInfoDataParser::LoadXMLData() {
-  XMLDoc = LoadResource("ClueInfo/ClueInfoDatas");
+  source_ = TableSource::Load("ClueInfo/ClueInfoDatas");
   SetClueInfoData();
 }
 
 void ClueInfoDataParser::SetClueInfoData() {
   clueInfoDic_.Clear();
-  int index = 0;
-  for (const pugi::xpath_node& selected : XMLDoc->select_nodes(kRowPath)) {
-    RowContext row{fileLabel_, "ClueInfo", index};
-    const RowFields<F_COUNT> f(kFields, selected.node());
+  source_.SelectRows(kShape);
+  const std::vector<pugi::xml_node>& rows = source_.rows();
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    RowContext row{&source_, kShape.row, index, false, 0, rows[index]};
+    const RowFields<F_COUNT> f(kFields, rows[index]);
     if (f.Has(F_ID)) row.id = ReadInt(row, "id", f[F_ID]), row.hasId = true;
     f.RequireAll(row);
     auto info = std::make_shared<ClueInformation>();
@@ -46,15 +46,20 @@ void ClueInfoDataParser::SetClueInfoData() {
     info->introduce = f[F_INTRODUCE];
     info->isSpecial = ReadFlag(f[F_SPECIAL]);
     info->keyCost = ReadInt(row, kFields[F_KEYCOST], f[F_KEYCOST]);
-    if (!clueInfoDic_.Insert(row.id, std::move(info))) Fail(row, "id", "duplicate id");
-    ++index;
+    if (!clueInfoDic_.Insert(row.id, std::move(info)))
+      FailDuplicateId(row, clueInfoDic_.IndexOf(row.id));
   }
 }
 
 const ClueInformation& ClueInfoDataParser::GetClueInformationById(int id) const {
   const ClueInformation* info = clueInfoDic_.Find(id);
-  if (!info) throw ContentError("clue " + std::to_string(id) + " is not in " + fileLabel_);
+  if (!info) throw ContentError("clue " + std::to_string(id) + " is not in " + source_.file());
   return *info;
+}
+
+std::string ClueInfoDataParser::Where(int id, std::string_view element) const {
+  return source_.Where(clueInfoDic_.IndexOf(id),
+                       std::string(kShape.row) + " id " + std::to_string(id), element);
 }
 
 std::vector<int> ClueInfoDataParser::GetSpecialClueIdList() const {

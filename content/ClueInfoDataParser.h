@@ -3,12 +3,13 @@
 
 #include <pugixml.hpp>
 
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/OrderedIdMap.h"
 #include "content/ClueInformation.h"
+#include "content/TableSource.h"
 
 class ClueInfoDataParser {
  public:
@@ -23,9 +24,12 @@ class ClueInfoDataParser {
   const ClueInformation& GetClueInformationById(int id) const;
   std::vector<int> GetSpecialClueIdList() const;
   const OrderedIdMap<ClueInformation>& clueInfoDic() const { return clueInfoDic_; }
+  // The file read, its rows in the order of clueInfoDic().
+  const TableSource& source() const { return source_; }
+  // For messages: "file:line: ClueInfo id 5 <element>" (no line for an id not in the table).
+  std::string Where(int id, std::string_view element = {}) const;
 
  private:
-  std::string fileLabel_ = "XML/ClueInfo/ClueInfoDatas.xml";
-  std::unique_ptr<pugi::xml_document> XMLDoc;
+  TableSource source_;
   OrderedIdMap<ClueInformation> clueInfoDic_;
 };

@@ -1,6 +1,12 @@
 #include "content/ParseDataManager.h"
 
-ParseDataManager::ParseDataManager()
+#include "content/TableReferenceCheck.h"
+
+ParseDataManager::ParseDataManager() : ParseDataManager(Unchecked{}) {
+  TableReferenceCheck::Require(*this);
+}
+
+ParseDataManager::ParseDataManager(Unchecked)
     : situationDataParser(std::make_unique<SituationDataParser>()),
       characterInfoDataParser(std::make_unique<CharacterInfoDataParser>()),
       clueInfoDataParser(std::make_unique<ClueInfoDataParser>()) {}

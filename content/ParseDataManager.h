@@ -9,8 +9,12 @@
 
 class ParseDataManager {
  public:
-  // Loads all three tables from the resources; throws ContentError on a malformed table.
+  // Loads all three tables from the resources and requires what they must hold together
+  // (TableReferenceCheck); throws ContentError on a malformed or inconsistent table.
   ParseDataManager();
+  // Loads them without the check across tables (content-check lists its findings itself).
+  struct Unchecked {};
+  explicit ParseDataManager(Unchecked);
   ParseDataManager(std::unique_ptr<SituationDataParser> situations,
                    std::unique_ptr<CharacterInfoDataParser> characters,
                    std::unique_ptr<ClueInfoDataParser> clues);

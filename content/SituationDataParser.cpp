@@ -76,7 +76,7 @@ constexpr std::array<std::string_view, F_COUNT> kFields = {"id",
                                                            "rightChangePackId",
                                                            "rightChangeTalkId"};
 
-constexpr const char* kRowPath = "SituationTable/Situation";
+constexpr TableShape kShape{"SituationTable", "Situation"};
 constexpr const char* kEditName = "Edit/EditSituationInfos";
 
 uint64_t PackKey(int categoryId, int packId) {
@@ -128,58 +128,53 @@ SituationDataParser::SituationDataParser() {
 
 SituationDataParser::SituationDataParser(const std::string& fileLabel, const std::string& text) {
   InitData();
-  LoadTable(TYPE_SITUATIONDATA_TEST, fileLabel, Parse(fileLabel, text));
+  LoadTable(TYPE_SITUATIONDATA_TEST, TableSource(fileLabel, text));
   SetCharacterTalkDic(TYPE_SITUATIONDATA_TEST);
   SetSituationDataTypeDic();
 }
 
 void SituationDataParser::InitData() {
-  XMLDocumentDic.clear();
+  sources_.clear();
   situationInfoDics.clear();
   indexes_.clear();
-  fileLabels_.clear();
   divideData.init();
 }
 
 void SituationDataParser::LoadXMLDatas() {
-  const std::string name =
-      "Situation/" + TypeStringUtill::GetSituationDataTypeStr(TYPE_SITUATIONDATA_TEST);
-  LoadTable(TYPE_SITUATIONDATA_TEST, "XML/" + name + ".xml", GetXMLDocument(name));
+  LoadTable(TYPE_SITUATIONDATA_TEST,
+            TableSource::Load("Situation/" +
+                              TypeStringUtill::GetSituationDataTypeStr(TYPE_SITUATIONDATA_TEST)));
 }
 
-std::unique_ptr<pugi::xml_document> SituationDataParser::GetXMLDocument(
-    const std::string& fileName) {
-  return LoadResource(fileName);
+void SituationDataParser::LoadTable(eSituationTableType type, TableSource source) {
+  sources_[type] = std::move(source);
+  SetSituationDic(type);
 }
 
-void SituationDataParser::LoadTable(eSituationTableType type, const std::string& fileLabel,
-                                    std::unique_ptr<pugi::xml_document> doc) {
-  fileLabels_[type] = fileLabel;
-  XMLDocumentDic[type] = std::move(doc);
-  SetSituationDic(type, kRowPath);
-}
-
-void SituationDataParser::SetSituationDic(eSituationTableType dataType, const char* nodeString) {
-  const std::string& label = fileLabels_[dataType];
-  const pugi::xml_document& doc = *XMLDocumentDic.at(dataType);
+void SituationDataParser::SetSituationDic(eSituationTableType dataType) {
+  TableSource& source = sources_.at(dataType);
+  source.SelectRows(kShape);
+  const std::vector<pugi::xml_node>& rows = source.rows();
   SituationInfoDic dic;
   TableIndex index;
-  int rowIndex = 0;
-  for (const pugi::xpath_node& selected : doc.select_nodes(nodeString)) {
-    auto info = std::make_shared<SituationInformation>(ReadRow(selected.node(), label, rowIndex));
-    RowContext row{label, "Situation", rowIndex, true, info->id};
+  for (std::size_t rowIndex = 0; rowIndex < rows.size(); ++rowIndex) {
+    auto info = std::make_shared<SituationInformation>(ReadRow(rows[rowIndex], &source, rowIndex));
+    RowContext row{&source, kShape.row, rowIndex, true, info->id, rows[rowIndex]};
     const SituationInformation* record = info.get();
-    if (!dic.Insert(row.id, std::move(info))) Fail(row, "id", "duplicate id");
+    if (!dic.Insert(row.id, std::move(info))) FailDuplicateId(row, dic.IndexOf(row.id));
     auto [at, fresh] = index.byLocation.emplace(record->situationLocation, record);
-    if (!fresh)
+    if (!fresh) {
+      const std::size_t other = dic.IndexOf(at->second->id);
       Fail(row, "",
-           "location " + record->situationLocation.ToString() +
-               " is already held by the row with id " + std::to_string(at->second->id));
+           "location " + record->situationLocation.ToString() + " is already held by " +
+               kShape.row + " #" + std::to_string(other) + " (id " +
+               std::to_string(at->second->id) + ") at line " +
+               std::to_string(source.RowLine(other)));
+    }
     const SituationLocation& loc = record->situationLocation;
     auto [last, first] =
         index.lastTalkByPack.emplace(PackKey(loc.categoryId, loc.packId), loc.talkId);
     if (!first && loc.talkId > last->second) last->second = loc.talkId;
-    ++rowIndex;
   }
   situationInfoDics[dataType] = std::move(dic);
   indexes_[dataType] = std::move(index);
@@ -187,12 +182,12 @@ void SituationDataParser::SetSituationDic(eSituationTableType dataType, const ch
 
 SituationInformation SituationDataParser::XmlNodeDataToSituationInformation(
     pugi::xml_node node) const {
-  return ReadRow(node, "XML table", 0);
+  return ReadRow(node, nullptr, 0);
 }
 
-SituationInformation SituationDataParser::ReadRow(pugi::xml_node node, const std::string& fileLabel,
-                                                  int index) const {
-  RowContext row{fileLabel, "Situation", index};
+SituationInformation SituationDataParser::ReadRow(pugi::xml_node node, const TableSource* source,
+                                                  std::size_t index) const {
+  RowContext row{source, kShape.row, index, false, 0, node};
   const RowFields<F_COUNT> f(kFields, node);
   if (f.Has(F_ID)) {
     row.hasId = TryParseInt(f[F_ID], row.id);
@@ -320,6 +315,24 @@ eSituationType SituationDataParser::GetSituationTypeByLocation(
   return it->second;
 }
 
+const TableSource& SituationDataParser::source(eSituationTableType dataType) const {
+  auto it = sources_.find(dataType);
+  if (it == sources_.end())
+    throw ContentError("situation table \"" + TypeStringUtill::GetSituationDataTypeStr(dataType) +
+                       "\" is not loaded");
+  return it->second;
+}
+
+std::string SituationDataParser::Where(const SituationInformation& row,
+                                       std::string_view element) const {
+  const SituationInfoDic& dic = GetSiuationInfoDic(TYPE_SITUATIONDATA_TEST);
+  return source(TYPE_SITUATIONDATA_TEST)
+      .Where(dic.IndexOf(row.id),
+             std::string(kShape.row) + " id " + std::to_string(row.id) + " " +
+                 row.situationLocation.ToString(),
+             element);
+}
+
 const SituationInfoDic& SituationDataParser::GetSiuationInfoDic(
     eSituationTableType dataType) const {
   auto it = situationInfoDics.find(dataType);
@@ -355,26 +368,25 @@ int SituationDataParser::GetEndLocationCnt(eSituationTableType type,
 }
 
 void SituationDataParser::EditAwake() {
-  editSaveDoc = GetXMLDocument(kEditName);
+  editSource_ = TableSource::Load(kEditName);
 }
 
 SituationInformation SituationDataParser::LoadEditData(int id) const {
-  if (!editSaveDoc) return SituationInformation();
-  int index = 0;
-  const pugi::xml_node row = FindRowById(*editSaveDoc, kRowPath, id, &index);
+  if (!editSource_.loaded()) return SituationInformation();
+  std::size_t index = 0;
+  const pugi::xml_node row = FindRowById(editSource_.doc(), kShape, id, &index);
   if (!row) return SituationInformation();
-  return ReadRow(row, "XML/" + std::string(kEditName) + ".xml", index);
+  return ReadRow(row, &editSource_, index);
 }
 
 bool SituationDataParser::SaveEditData(const SituationInformation& info) {
-  if (!editSaveDoc) {
+  if (!editSource_.loaded()) {
     Log::Error("SaveEditData: the editable situation table is not loaded (EditAwake first)");
     return false;
   }
-  XmlNodeDataChange(
-      FindOrAppendRow(*editSaveDoc, kRowPath, "SituationTable", "Situation", kFields, info.id),
-      info);
-  return SaveDocument(*editSaveDoc, editSavePath);
+  pugi::xml_document& doc = editSource_.doc();
+  XmlNodeDataChange(FindOrAppendRow(doc, kShape, kFields, info.id), info);
+  return SaveDocument(doc, editSavePath);
 }
 
 void SituationDataParser::XmlNodeDataChange(pugi::xml_node node, const SituationInformation& info) {

@@ -6,8 +6,8 @@
 
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "common/OrderedIdMap.h"
 #include "content/SituationDivideData.h"
 #include "content/SituationInformation.h"
+#include "content/TableSource.h"
 
 using SituationInfoDic = OrderedIdMap<SituationInformation>;
 
@@ -27,8 +28,7 @@ class SituationDataParser {
 
   void InitData();
   void LoadXMLDatas();
-  static std::unique_ptr<pugi::xml_document> GetXMLDocument(const std::string& fileName);
-  void SetSituationDic(eSituationTableType dataType, const char* nodeString);
+  void SetSituationDic(eSituationTableType dataType);
   SituationInformation XmlNodeDataToSituationInformation(pugi::xml_node node) const;
   void SetCharacterTalkDic(eSituationTableType dataType);
   void SetSituationDataTypeDic();
@@ -40,6 +40,10 @@ class SituationDataParser {
   int GetGetClueIdNum(eSituationTableType type, const SituationLocation& loc) const;
   eSituationType GetSituationTypeByLocation(const SituationLocation& location) const;
   const SituationInfoDic& GetSiuationInfoDic(eSituationTableType dataType) const;
+  // The file a table was read from, its rows in the order of GetSiuationInfoDic().
+  const TableSource& source(eSituationTableType dataType) const;
+  // For messages: "file:line: Situation id 12 (0, 1, 2) <element>", a row of the "test" table.
+  std::string Where(const SituationInformation& row, std::string_view element = {}) const;
   bool GetIsHaveCharacterTalkData(int characterId) const;
   const std::vector<SituationLocation>& GetCharacterTalkStartLocationList(int characterId) const;
   const std::vector<SituationLocation>& GetCharacterTalkList(int characterId) const;
@@ -61,15 +65,14 @@ class SituationDataParser {
     std::unordered_map<uint64_t, int> lastTalkByPack;
   };
 
-  void LoadTable(eSituationTableType type, const std::string& fileLabel,
-                 std::unique_ptr<pugi::xml_document> doc);
-  SituationInformation ReadRow(pugi::xml_node node, const std::string& fileLabel, int index) const;
+  void LoadTable(eSituationTableType type, TableSource source);
+  SituationInformation ReadRow(pugi::xml_node node, const TableSource* source,
+                               std::size_t index) const;
   const TableIndex& IndexOf(eSituationTableType type) const;
 
-  std::map<eSituationTableType, std::unique_ptr<pugi::xml_document>> XMLDocumentDic;
+  std::map<eSituationTableType, TableSource> sources_;
   std::map<eSituationTableType, SituationInfoDic> situationInfoDics;
   std::map<eSituationTableType, TableIndex> indexes_;
-  std::map<eSituationTableType, std::string> fileLabels_;
   SituationDivideData divideData;
-  std::unique_ptr<pugi::xml_document> editSaveDoc;
+  TableSource editSource_;
 };

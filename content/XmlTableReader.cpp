@@ -4,40 +4,22 @@
 
 #include "common/Log.h"
 #include "content/ContentError.h"
-#include "content/Resources.h"
 
 namespace XmlTableReader {
 
-std::unique_ptr<pugi::xml_document> Parse(const std::string& fileLabel, const std::string& text) {
-  auto doc = std::make_unique<pugi::xml_document>();
-  const pugi::xml_parse_result result = doc->load_buffer(text.data(), text.size());
-  if (!result) {
-    const auto offset = static_cast<std::size_t>(result.offset);
-    int line = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i)
-      if (text[i] == '\n') ++line;
-    throw ContentError(fileLabel + ":" + std::to_string(line) +
-                       ": malformed XML: " + result.description());
-  }
-  return doc;
-}
-
-std::unique_ptr<pugi::xml_document> LoadResource(const std::string& fileName) {
-  const std::string name = "XML/" + fileName;
-  return Parse(name + ".xml", Resources::LoadText(name));
-}
-
-std::string RowContext::Describe() const {
-  std::string s(file);
-  s += ": ";
-  s += rowElement;
-  s += " #" + std::to_string(index);
-  if (hasId) s += " (id " + std::to_string(id) + ")";
-  return s;
+std::string RowContext::Describe(std::string_view element) const {
+  std::string label(rowElement);
+  label += " #" + std::to_string(index);
+  if (hasId) label += " (id " + std::to_string(id) + ")";
+  if (!source) return "XML table: " + label;
+  int line = 0;
+  if (!element.empty()) line = source->LineOf(node.child(std::string(element).c_str()));
+  if (line == 0) line = source->LineOf(node);
+  return source->WhereLine(line, label);
 }
 
 void Fail(const RowContext& row, std::string_view element, const std::string& what) {
-  std::string message = row.Describe();
+  std::string message = row.Describe(element);
   if (!element.empty()) {
     message += ": <";
     message += element;
@@ -45,6 +27,17 @@ void Fail(const RowContext& row, std::string_view element, const std::string& wh
   }
   message += ": " + what;
   throw ContentError(message);
+}
+
+void FailDuplicateId(const RowContext& row, std::size_t firstIndex) {
+  RowContext first = row;
+  first.index = firstIndex;
+  first.node = row.source ? row.source->rows()[firstIndex] : pugi::xml_node();
+  const int line = row.source ? row.source->LineOf(first.node.child("id")) : 0;
+  Fail(row, "id",
+       "duplicate id: " + std::string(row.rowElement) + " #" + std::to_string(firstIndex) +
+           (line > 0 ? " at line " + std::to_string(line) : std::string()) + " has id " +
+           std::to_string(row.id) + " too");
 }
 
 std::string_view Trim(std::string_view text) {
@@ -79,13 +72,14 @@ int ReadIntOr(const RowContext& row, std::string_view element, std::string_view 
   return ReadInt(row, element, text);
 }
 
-pugi::xml_node FindRowById(const pugi::xml_document& doc, const char* rowPath, int id, int* index) {
-  int position = 0;
-  for (const pugi::xpath_node& selected : doc.select_nodes(rowPath)) {
+pugi::xml_node FindRowById(const pugi::xml_document& doc, const TableShape& shape, int id,
+                           std::size_t* index) {
+  std::size_t position = 0;
+  for (pugi::xml_node row : doc.child(shape.root).children(shape.row)) {
     int rowId = 0;
-    if (TryParseInt(selected.node().child("id").text().get(), rowId) && rowId == id) {
+    if (TryParseInt(row.child("id").text().get(), rowId) && rowId == id) {
       if (index) *index = position;
-      return selected.node();
+      return row;
     }
     ++position;
   }

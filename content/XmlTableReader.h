@@ -1,34 +1,35 @@
-// Shared reading rules of the XML tables: documents, rows of named elements, integers, flags,
-// and error messages that name the file, the row and the element.
+// Shared reading rules of the XML tables: rows of named elements, integers, flags, and error
+// messages that name the file, the line, the row and the element.
 #pragma once
 
 #include <pugixml.hpp>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
+#include "content/TableSource.h"
+
 namespace XmlTableReader {
 
-// Parses a table's text; throws ContentError naming the file and the line on malformed XML.
-std::unique_ptr<pugi::xml_document> Parse(const std::string& fileLabel, const std::string& text);
-// Loads the text resource "XML/" + fileName and parses it.
-std::unique_ptr<pugi::xml_document> LoadResource(const std::string& fileName);
-
-// Where a row stands, for messages: "XML/Situation/test.xml: Situation #12 (id 40)".
+// Where a row stands, for messages: "XML/Situation/test.xml:388: Situation #12 (id 40)".
 struct RowContext {
-  std::string_view file;
+  const TableSource* source = nullptr;  // null: a node from no file (no file, no line)
   std::string_view rowElement;
-  int index = 0;  // 0-based position among the table's rows
+  std::size_t index = 0;  // 0-based position among the table's rows
   bool hasId = false;
   int id = 0;
-  std::string Describe() const;
+  pugi::xml_node node;  // the row, for the line of it or of one of its elements
+  // With an element: the line is the element's when the row has it.
+  std::string Describe(std::string_view element = {}) const;
 };
 
 [[noreturn]] void Fail(const RowContext& row, std::string_view element, const std::string& what);
+// A second row with the id of an earlier one: names both rows and their lines.
+[[noreturn]] void FailDuplicateId(const RowContext& row, std::size_t firstIndex);
 
 std::string_view Trim(std::string_view text);
 // Decimal integer, optional sign, surrounding white space tolerated. False when it is not one.
@@ -42,19 +43,18 @@ inline bool ReadFlag(std::string_view text) {
   return text == "1";
 }
 
-// Editable tables: the first row under rowPath whose <id> reads as id (index: its position).
-pugi::xml_node FindRowById(const pugi::xml_document& doc, const char* rowPath, int id,
-                           int* index = nullptr);
-// The row with that id, or a new row appended under rootName with every element, empty.
+// Editable tables: the first row whose <id> reads as id (index: its position).
+pugi::xml_node FindRowById(const pugi::xml_document& doc, const TableShape& shape, int id,
+                           std::size_t* index = nullptr);
+// The row with that id, or a new row appended under the root with every element, empty.
 template <std::size_t N>
-pugi::xml_node FindOrAppendRow(pugi::xml_document& doc, const char* rowPath, const char* rootName,
-                               const char* rowName, const std::array<std::string_view, N>& names,
-                               int id) {
-  pugi::xml_node row = FindRowById(doc, rowPath, id);
+pugi::xml_node FindOrAppendRow(pugi::xml_document& doc, const TableShape& shape,
+                               const std::array<std::string_view, N>& names, int id) {
+  pugi::xml_node row = FindRowById(doc, shape, id);
   if (row) return row;
-  pugi::xml_node table = doc.child(rootName);
-  if (!table) table = doc.append_child(rootName);
-  row = table.append_child(rowName);
+  pugi::xml_node table = doc.child(shape.root);
+  if (!table) table = doc.append_child(shape.root);
+  row = table.append_child(shape.row);
   for (std::string_view name : names) row.append_child(std::string(name).c_str());
   return row;
 }

@@ -12,13 +12,19 @@
 #include "run/PlayerDataManager.h"
 
 GameServices& GameServices::Create(World& world, const GameConfig& config) {
+  return Create(world, config, nullptr);
+}
+
+GameServices& GameServices::Create(World& world, const GameConfig& config,
+                                   std::unique_ptr<ParseDataManager> tables) {
   LI_CHECK(!existing(world), "the services are made once per world");
   Node& node = world.keptRoot().AddChild(kTypeName);
-  return node.AddComponent<GameServices>(config);
+  return node.AddComponent<GameServices>(config, std::move(tables));
 }
 
 GameServices::GameServices() = default;
-GameServices::GameServices(const GameConfig& config) : config_(config) {}
+GameServices::GameServices(const GameConfig& config, std::unique_ptr<ParseDataManager> tables)
+    : config_(config), tables_(std::move(tables)) {}
 GameServices::~GameServices() = default;
 
 ParseDataManager& GameServices::tables() {

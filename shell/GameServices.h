@@ -1,7 +1,8 @@
 // The objects that outlive scenes and hold the game's data: the tables, the profile store
 // and the services' prefs, the profile, the run state, the saved run, the picture registry
-// and the random source. Each is made on first use; the tables come before the profile,
-// which reads their special id lists. They belong to the world (the host) that made them.
+// and the random source. Each is made on first use, unless the tables were handed over
+// already loaded; the tables come before the profile, which reads their special id lists.
+// They belong to the world (the host) that made them.
 #pragma once
 
 #include <cstdint>
@@ -29,11 +30,14 @@ class GameServices final : public Singleton<GameServices> {
  public:
   static constexpr const char* kTypeName = "GameServices";
 
-  // Makes the world's instance with these settings (the host does, before any scene).
+  // Makes the world's instance with these settings (the host does, before any scene), with
+  // the tables when they are loaded already.
   static GameServices& Create(World& world, const GameConfig& config);
+  static GameServices& Create(World& world, const GameConfig& config,
+                              std::unique_ptr<ParseDataManager> tables);
 
   GameServices();  // made on first use: the default settings
-  explicit GameServices(const GameConfig& config);
+  GameServices(const GameConfig& config, std::unique_ptr<ParseDataManager> tables);
   ~GameServices() override;
 
   ParseDataManager& tables();

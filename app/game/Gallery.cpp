@@ -16,6 +16,7 @@
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
 #include "figure/RivudiCharacterUi.h"
+#include "shell/GameServices.h"
 
 namespace fs = std::filesystem;
 
@@ -103,8 +104,8 @@ int WriteGallery(const fs::path& dir) {
     std::fprintf(stderr, "gallery: %s\n", g.host.error().c_str());
     return 1;
   }
-  // Characters of the table, 20 a page.
-  const ParseDataManager tables;
+  // Characters of the table (the host's), 20 a page.
+  const ParseDataManager& tables = GameServices::getInstance(*g.world)->tables();
   std::vector<const CharacterInformation*> characters;
   for (const auto& row : tables.characterInfoDataParser->GetCharacterInfoDic())
     characters.push_back(row.record.get());

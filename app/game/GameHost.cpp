@@ -6,6 +6,7 @@
 #include "app/game/PlaceholderScenes.h"
 #include "common/Log.h"
 #include "content/AssetManager.h"
+#include "content/ParseDataManager.h"
 #include "content/Resources.h"
 #include "engine/core/AtlasFiles.h"
 #include "engine/core/DrawList.h"
@@ -81,6 +82,8 @@ TextCache& GameHost::text() {
 
 bool GameHost::Init(const GameHostOptions& options) {
   Impl& m = *impl_;
+  // The tables first: broken ones stop the program before any window opens.
+  auto tables = std::make_unique<ParseDataManager>();
   PlatformOptions po;
   po.widthPx = options.widthPx;
   po.heightPx = options.heightPx;
@@ -112,8 +115,8 @@ bool GameHost::Init(const GameHostOptions& options) {
   const fs::path atlasDir = Resources::BuildAssetsDir() / "atlases";
   for (const std::string& name : AtlasFiles::Names(atlasDir))
     if (!m.textures->LoadAtlas(world.atlases(), atlasDir, name)) Log::Warning(m.textures->error());
-  GameServices& services =
-      GameServices::Create(world, {options.dataDir, options.seed, options.memoryStores});
+  GameServices& services = GameServices::Create(
+      world, {options.dataDir, options.seed, options.memoryStores}, std::move(tables));
   RegisterPictures(services.assets(), world.atlases());
   Node& soundNode = world.keptRoot().AddChild(SoundManager::kTypeName);
   m.sound = &soundNode.AddComponent<SoundManager>(*m.audio);

@@ -33,7 +33,8 @@ class GameHost {
   GameHost(const GameHost&) = delete;
   GameHost& operator=(const GameHost&) = delete;
 
-  // False with error() set when no window could be opened.
+  // Loads the tables, then opens the window: throws ContentError (before the window) when
+  // the tables are broken; false with error() set when no window could be opened.
   bool Init(const GameHostOptions& options);
   const std::string& error() const { return error_; }
 

@@ -1,5 +1,6 @@
 #include "cards/scene/CardBackGround.h"
 
+#include "common/CommonConfig.h"
 #include "common/UniformRandom.h"
 #include "content/AssetManager.h"
 #include "content/SituationInformation.h"
@@ -8,7 +9,7 @@
 
 void CardBackGround::ApplySituationInfo(const SituationInformation& situationInfo) {
   int type = situationInfo.backgroundId;
-  if (type == -1) type = random->Range(1, 24);
+  if (type == -1) type = random->Range(1, CommonConfig::MAX_BGTYPE_CNT);
   bgType = type;
   const SituationLocation& at = situationInfo.situationLocation;
   if (at.categoryId == 0 && at.packId == 0 && at.talkId >= 0 && at.talkId <= 2)

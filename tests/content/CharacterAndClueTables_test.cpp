@@ -9,15 +9,6 @@
 #include "support/TableFixtures.h"
 
 namespace {
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  const auto at = text.find(from);
-  if (at == std::string::npos)
-    ADD_FAILURE() << "fixture has no " << from;
-  else
-    text.replace(at, from.size(), to);
-  return text;
-}
-
 TEST(CharacterTable, ReadsEveryFieldOfARow) {
   CharacterInfoDataParser parser("chars.xml", CharacterTableXml(0, 3, {2}));
   const CharacterInformation& c = parser.GetCharacterInformation(2);
@@ -79,12 +70,12 @@ TEST(CharacterTable, MalformedRowsFailNamingRowAndElement) {
   };
   const std::string good = CharacterTableXml(0, 1);
   const Case cases[] = {
-      {Replace(good, "<skincolorRGB>254,233,228</skincolorRGB>",
-               "<skincolorRGB>254,233</skincolorRGB>"),
+      {ReplaceText(good, "<skincolorRGB>254,233,228</skincolorRGB>",
+                   "<skincolorRGB>254,233</skincolorRGB>"),
        {"chars.xml", "CharacterInfo #0", "id 0", "<skincolorRGB>", "254,233"}},
-      {Replace(good, "<keycost>0</keycost>", ""), {"#0", "<keycost>", "missing"}},
-      {Replace(good, "<eye>2</eye>", "<eye>two</eye>"), {"#0", "<eye>", "two"}},
-      {Replace(good, "<id>1</id>", "<id>0</id>"), {"#1", "duplicate"}},
+      {ReplaceText(good, "<keycost>0</keycost>", ""), {"#0", "<keycost>", "missing"}},
+      {ReplaceText(good, "<eye>2</eye>", "<eye>two</eye>"), {"#0", "<eye>", "two"}},
+      {ReplaceText(good, "<id>1</id>", "<id>0</id>"), {"#1", "duplicate"}},
   };
   for (const Case& c : cases) {
     try {
@@ -120,7 +111,7 @@ TEST(ClueTable, ReadsRowsLooksUpAndListsSpecials) {
   EXPECT_EQ(parser.GetSpecialClueIdList(), (std::vector<int>{3, 10}));
   EXPECT_THROW(parser.GetClueInformationById(24), ContentError);
   EXPECT_THROW(
-      ClueInfoDataParser("clues.xml", Replace(ClueTableXml(2), "<name>실마리1</name>", "")),
+      ClueInfoDataParser("clues.xml", ReplaceText(ClueTableXml(2), "<name>실마리1</name>", "")),
       ContentError);
 }
 

@@ -169,11 +169,6 @@ TEST_P(MalformedSituationTable, FailsNamingFileRowAndElement) {
   }
 }
 
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  text.replace(text.find(from), from.size(), to);
-  return text;
-}
-
 std::string TwoRows(const std::string& secondRow) {
   return "<SituationTable>" + SituationRowXml({0, 0, 0, 0}) + secondRow + "</SituationTable>";
 }
@@ -182,11 +177,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedSituationTable,
     ::testing::Values(
         MalformedCase{"missing_element",
-                      TwoRows(Replace(SituationRowXml({5, 0, 0, 1}), "<talkId>1</talkId>", "")),
+                      TwoRows(ReplaceText(SituationRowXml({5, 0, 0, 1}), "<talkId>1</talkId>", "")),
                       {"XML/Situation/test.xml", "#1", "id 5", "<talkId>", "missing"}},
-        MalformedCase{"not_an_integer",
-                      TwoRows(Replace(SituationRowXml({5, 0, 0, 1}), "<packId>0<", "<packId>x1<")),
-                      {"#1", "id 5", "<packId>", "x1"}},
+        MalformedCase{
+            "not_an_integer",
+            TwoRows(ReplaceText(SituationRowXml({5, 0, 0, 1}), "<packId>0<", "<packId>x1<")),
+            {"#1", "id 5", "<packId>", "x1"}},
         MalformedCase{"empty_piece_in_talk_list",
                       [] {
                         SituationRowSpec r{5, 0, 0, 1};
@@ -195,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       }(),
                       {"id 5", "<rightChangeTalkId>", "3,,5"}},
         MalformedCase{"bad_id",
-                      TwoRows(Replace(SituationRowXml({5, 0, 0, 1}), "<id>5<", "<id>five<")),
+                      TwoRows(ReplaceText(SituationRowXml({5, 0, 0, 1}), "<id>5<", "<id>five<")),
                       {"#1", "<id>", "five"}},
         MalformedCase{
             "duplicate_id", TwoRows(SituationRowXml({0, 0, 0, 1})), {"#1", "id 0", "duplicate"}},

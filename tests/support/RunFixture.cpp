@@ -1,10 +1,7 @@
 #include "support/RunFixture.h"
 
 std::unique_ptr<ParseDataManager> MakeTables(const std::vector<SituationRowSpec>& rows) {
-  return std::make_unique<ParseDataManager>(
-      std::make_unique<SituationDataParser>("test.xml", SituationTableXml(rows)),
-      std::make_unique<CharacterInfoDataParser>("chars.xml", CharacterTableXml(0, 102)),
-      std::make_unique<ClueInfoDataParser>("clues.xml", ClueTableXml(24)));
+  return TablesFromTexts(SituationTableXml(rows), CharacterTableXml(0, 102), ClueTableXml(24));
 }
 
 std::vector<SituationRowSpec> PlainPacks(const std::vector<int>& characters, int packs, int talks,

@@ -1,8 +1,11 @@
 // Small hand-made tables for tests: rows are built from a few fields, everything else empty.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class ParseDataManager;
 
 struct SituationRowSpec {
   int id = 0;
@@ -30,3 +33,24 @@ std::string SituationRowXml(const SituationRowSpec& row);
 std::string CharacterTableXml(int first, int last, const std::vector<int>& specialIds = {});
 // A ClueInfoDatas document with ids 0..count-1; ids in specialIds are special.
 std::string ClueTableXml(int count, const std::vector<int>& specialIds = {});
+
+// A talk whose answers both end the conversation.
+SituationRowSpec LastTalk(int id, int cat, int pack, int talk);
+// A small but complete situation table: the tutorial, the introduction, three two-talk packs
+// for every islander 2..101, and a route to every clue. With CharacterTableXml(0, 102) and
+// ClueTableXml(24) the tables hold together.
+std::vector<SituationRowSpec> CompleteRows();
+// The row at that place; throws std::logic_error when there is none.
+SituationRowSpec& RowAt(std::vector<SituationRowSpec>& rows, int cat, int pack, int talk);
+
+// The three tables from texts, labelled test.xml, chars.xml and clues.xml.
+std::unique_ptr<ParseDataManager> TablesFromTexts(const std::string& situations,
+                                                  const std::string& characters,
+                                                  const std::string& clues);
+
+// The 1-based line of the first `marker` in text after the first `after` (from the start when
+// empty); 0 when either is missing.
+int LineOfText(const std::string& text, const std::string& marker, const std::string& after = "");
+// The text with the first `from` after the first `after` replaced; fails the test when missing.
+std::string ReplaceText(std::string text, const std::string& from, const std::string& to,
+                        const std::string& after = "");

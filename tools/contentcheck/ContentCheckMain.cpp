@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
   if (auto dir = cli.Get("resources")) Resources::SetRoot(*dir);
   std::vector<ContentFinding> findings;
   try {
-    const ParseDataManager tables;
+    const ParseDataManager tables{ParseDataManager::Unchecked{}};  // every error is listed below
     findings = ContentRules::Check(tables);
     TextMeasure measure(cli.Get("font") ? fs::path(*cli.Get("font")) : Resources::GameFont());
     if (!measure.ok()) {

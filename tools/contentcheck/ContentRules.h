@@ -1,6 +1,6 @@
-// The rules the three content tables must keep beyond what their loaders check: packs
-// numbered without gaps, targets that exist, every record the game asks for, part indices in
-// range, talks for every islander, a route to every clue, no row that cannot be reached.
+// content-check's findings on the tables' rules: the errors the game itself refuses to start with
+// (TableReferenceCheck), and the warnings of goals the content misses though it works: fewer than
+// three conversations for an islander, a key cost outside its aim, two islanders who look alike.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@ class ParseDataManager;
 
 struct ContentFinding {
   bool error = true;  // false: a warning (the content works, but misses a goal)
-  std::string where;  // file, row id and element
+  std::string where;  // file, line, row id and element
   std::string what;
 };
 

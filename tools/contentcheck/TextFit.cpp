@@ -75,33 +75,34 @@ std::vector<ContentFinding> Check(const ParseDataManager& tables, TextMeasure& m
 
   std::vector<ContentFinding> out;
   Fitter fit(measure, out);
-  const std::string situations = "XML/Situation/test.xml: Situation #";
-  for (const auto& row : tables.situationDataParser->GetSiuationInfoDic(TYPE_SITUATIONDATA_TEST)) {
+  const SituationDataParser& situations = *tables.situationDataParser;
+  for (const auto& row : situations.GetSiuationInfoDic(TYPE_SITUATIONDATA_TEST)) {
     const SituationInformation& r = *row.record;
-    const std::string at = situations + std::to_string(r.id);
-    fit.Fit(question, CardText::WithLineBreaks(r.questionStr), at + " <questionStr>");
-    fit.Fit(answer, CardText::WithLineBreaks(r.leftAnswerStr), at + " <leftAnswerStr>");
-    fit.Fit(answer, CardText::WithLineBreaks(r.rightAnswerStr), at + " <rightAnswerStr>");
+    fit.Fit(question, CardText::WithLineBreaks(r.questionStr), situations.Where(r, "questionStr"));
+    fit.Fit(answer, CardText::WithLineBreaks(r.leftAnswerStr),
+            situations.Where(r, "leftAnswerStr"));
+    fit.Fit(answer, CardText::WithLineBreaks(r.rightAnswerStr),
+            situations.Where(r, "rightAnswerStr"));
   }
-  const std::string characters = "XML/CharacterInfo/CharacterInfoDatas.xml: CharacterInfo #";
-  for (const auto& row : tables.characterInfoDataParser->GetCharacterInfoDic()) {
+  const CharacterInfoDataParser& characters = *tables.characterInfoDataParser;
+  for (const auto& row : characters.GetCharacterInfoDic()) {
     const CharacterInformation& c = *row.record;
-    const std::string at = characters + std::to_string(c.id);
-    fit.Fit(name, c.name, at + " <name>");
-    fit.Fit(introduce, c.introduceStr, at + " <introduce>");
-    fit.Fit(closing, c.closingTalk, at + " <closingTalk>");
+    const std::string at = characters.Where(c.id, "name");
+    fit.Fit(name, c.name, at);
+    fit.Fit(introduce, c.introduceStr, characters.Where(c.id, "introduce"));
+    fit.Fit(closing, c.closingTalk, characters.Where(c.id, "closingTalk"));
     // The death card's question: the islander's name before one of the four lines.
     for (const char* line : CardStatic::DieCardQuestionLines())
-      fit.Fit(question, CardStatic::GetDieCardQuestionLine(c.name, line), at + " <name>");
+      fit.Fit(question, CardStatic::GetDieCardQuestionLine(c.name, line), at);
   }
-  const std::string clues = "XML/ClueInfo/ClueInfoDatas.xml: ClueInfo #";
-  for (const auto& row : tables.clueInfoDataParser->clueInfoDic()) {
+  const ClueInfoDataParser& clues = *tables.clueInfoDataParser;
+  for (const auto& row : clues.clueInfoDic()) {
     const ClueInformation& c = *row.record;
-    const std::string at = clues + std::to_string(c.id);
-    fit.Fit(name, c.name, at + " <name>");
-    fit.Fit(clueName, c.name, at + " <name>");
-    fit.Fit(question, CardStatic::GetClueCardQuestionStr(c.name), at + " <name>");
-    fit.Fit(clueText, c.introduce, at + " <introduce>");
+    const std::string at = clues.Where(c.id, "name");
+    fit.Fit(name, c.name, at);
+    fit.Fit(clueName, c.name, at);
+    fit.Fit(question, CardStatic::GetClueCardQuestionStr(c.name), at);
+    fit.Fit(clueText, c.introduce, clues.Where(c.id, "introduce"));
   }
   // The game's own lines above and on the special cards.
   const std::string own = "the game's card lines: ";
