@@ -40,3 +40,12 @@ format:
 
 clean:
 	rm -rf $(BUILD_DIR) $(RELEASE_DIR)
+
+# --- kill runs ---
+# The long form of the kill test; `make test` runs a short one.
+SOAK_KILLS  ?= 1000
+SOAK_CHAINS ?= 5
+.PHONY: soak
+soak: build
+	./$(BUILD_DIR)/bin/kill_play --game ./$(BUILD_DIR)/bin/last-islander --kills $(SOAK_KILLS) --chains $(SOAK_CHAINS)
+# --- end kill runs ---
