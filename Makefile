@@ -40,3 +40,17 @@ format:
 
 clean:
 	rm -rf $(BUILD_DIR) $(RELEASE_DIR)
+
+# --- kill and I/O fault runs ---
+# The long forms of the kill test and the I/O fault grid; `make test` runs short ones.
+SOAK_KILLS  ?= 1000
+SOAK_CHAINS ?= 5
+.PHONY: soak io-faults
+soak: build
+	./$(BUILD_DIR)/bin/kill_play --game ./$(BUILD_DIR)/bin/last-islander --kills $(SOAK_KILLS) --chains $(SOAK_CHAINS)
+	$(MAKE) io-faults
+
+io-faults: build
+	IO_FAULT_JOBS=$(SOAK_CHAINS) ./tests/io_faults.sh ./$(BUILD_DIR)/bin/last-islander \
+	  ./$(BUILD_DIR)/tests/libli_iofault.so ./$(BUILD_DIR)/bin/save_log_check
+# --- end kill and I/O fault runs ---
