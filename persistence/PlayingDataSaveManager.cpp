@@ -54,7 +54,9 @@ void PlayingDataSaveManager::ChangeIsPlaying(bool isPlaying_, bool isSave) {
 void PlayingDataSaveManager::Save(const SavedRun& r) {
   KeyValueStore::Batch batch(store_);
   if (trace) trace("save " + Describe(r));
-  if (!isPlaying) ChangeIsPlaying(true, true);
+  // The flag goes up with the first save the store keeps: a dropped first save must not leave
+  // the run unflagged while later saves land.
+  if (!isPlaying) store_.SetInt(kIsPlayingKey, 1);
 
   for (std::size_t i = 0; i < r.gauges.size(); ++i) store_.SetInt(kStateKeys[i], r.gauges[i]);
   store_.SetInt(kDayCnt, r.dayCnt);
@@ -84,6 +86,7 @@ void PlayingDataSaveManager::Save(const SavedRun& r) {
   }
   // The line before says what was meant; this one what the store could not keep.
   lastSaveKept = batch.End();
+  if (lastSaveKept) isPlaying = true;
   if (!lastSaveKept && trace) trace("dropped");
 }
 

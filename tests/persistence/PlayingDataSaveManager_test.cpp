@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <functional>
 #include <string>
@@ -8,6 +9,9 @@
 
 #include "persistence/MemoryKeyValueStore.h"
 #include "persistence/PlayingDataSaveManager.h"
+#include "persistence/SqliteKeyValueStore.h"
+#include "support/FaultVfs.h"
+#include "support/TempDir.h"
 #include "support/SavedRunPattern.h"
 
 namespace {
@@ -252,3 +256,31 @@ TEST(PlayingDataSave, TheFlagAndTheRunAreWrittenInOneBatch) {
   EXPECT_EQ(store.inner.GetInt(PlayingDataSaveManager::kIsPlayingKey), 1);
 }
 }  // namespace
+
+// The first save of a run fails to commit (the disk is full for a moment); the next one lands.
+// The run must be flagged as saved, or the next start finds no run although every save after
+// the first is in the file.
+TEST(PlayingDataSave, ARunWhoseFirstSaveWasDroppedIsStillFlagged) {
+  TempDir dir;
+  const auto path = dir.path() / "profile.sqlite";
+  {
+    FaultVfs vfs;
+    SqliteKeyValueStore store(path);
+    PlayingDataSaveManager saveMng(store);
+    std::vector<std::string> log;
+    saveMng.trace = [&log](const std::string& line) { log.push_back(line); };
+    vfs.Arm(FaultVfs::Op::Write, 1, SQLITE_FULL, "-wal");
+    saveMng.Save(SavedRunPattern::Make(1));
+    vfs.Disarm();
+    EXPECT_FALSE(saveMng.lastSaveKept);
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1], "dropped");
+    saveMng.Save(SavedRunPattern::Make(2));
+    EXPECT_TRUE(saveMng.lastSaveKept);
+  }
+  SqliteKeyValueStore reopened(path);
+  PlayingDataSaveManager restarted(reopened);
+  restarted.Init();
+  EXPECT_TRUE(restarted.isPlaying);
+  EXPECT_EQ(SavedRunPattern::Mismatch(2, restarted.Load()), "");
+}
