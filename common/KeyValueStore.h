@@ -56,9 +56,9 @@ class KeyValueStore {
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 
-    // Ends the batch now. True when its writes are in the store: committed, or (for a commit
-    // that reported a failure) found in the store all the same. A nested batch answers for
-    // its writes so far.
+    // Ends the batch now. True when its writes are kept: committed, or (for a commit that
+    // reported a failure) found in the store all the same; false for a store that holds its
+    // values only for this process. A nested batch answers for its writes so far.
     bool End() {
       ended_ = true;
       return store_.EndBatch();

@@ -162,6 +162,9 @@ void SqliteKeyValueStore::OpenWithRetries() {
       return;
     }
   }
+  // Files this open makes and then cannot use hold nothing: they go, so the next start does
+  // not take an empty file for a damaged profile.
+  const bool hadFiles = Exists(path_) || Exists(WithSuffix(path_, "-wal"));
   for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
     switch (Open()) {
       case OpenResult::Ok: ok_ = true; return;
@@ -184,7 +187,19 @@ void SqliteKeyValueStore::OpenWithRetries() {
     break;
   }
   Close(false);
-  HoldInMemory(Health::Unsaved, "cannot be opened (" + lastError_ + ")");
+  // A file that cannot be written now may still be read: the player keeps what it holds.
+  const std::string failure = lastError_;
+  if (hadFiles && OpenForReading() == OpenResult::ReadOnly) {
+    HoldInMemory(Health::ReadOnly, "the file cannot be written (" + failure + ")");
+    return;
+  }
+  Close(false);
+  HoldInMemory(Health::Unsaved, "cannot be opened (" + failure + ")");
+  if (!hadFiles) {
+    for (std::string_view part :
+         {std::string_view(), kCompanions[0], kCompanions[1], kCompanions[2]})
+      fs::remove(WithSuffix(path_, part), ec);
+  }
 }
 
 std::string SqliteKeyValueStore::ForeignFileReason() const {
@@ -609,7 +624,7 @@ bool SqliteKeyValueStore::EndBatch() {
   if (--batchDepth_ > 0) return !batchFailed_;
   const bool failedBefore = batchFailed_;
   batchFailed_ = false;
-  if (memory_) return true;
+  if (memory_) return false;  // held for this process, not kept
   if (!inTransaction_) return !failedBefore;
   const int rc = sqlite3_step(commit_);
   sqlite3_reset(commit_);

@@ -54,8 +54,8 @@ void SaveLogModel::Feed(std::string_view line) {
   if (store && line.starts_with("error: ")) {
     ++tally_.storeErrors;
     errorSinceEvent_ = true;
-    if (Has(line, " cannot be opened") || Has(line, " could not be moved aside")) {
-      // The process plays without its store: it reads nothing and nothing it saves lands.
+    if (Has(line, "progress cannot be saved")) {
+      // The process plays on with its store in memory: nothing it saves lands.
       ++tally_.unopened;
       unopened_ = true;
     }
@@ -70,6 +70,17 @@ void SaveLogModel::Feed(std::string_view line) {
   if (line == "clear") {
     if (!resumeChecked_) CheckResume(kNoRun);
     return Event(kNoRun);
+  }
+  if (line == "dropped") {
+    // The store reported the save in flight not kept (after a failed commit it looked): it
+    // never landed, and must not turn up later.
+    if (hasInFlight_) {
+      dropped_.push_back(inFlight_);
+      newest_ = settled_.empty() ? std::string(kNoRun) : settled_.back();
+      hasInFlight_ = false;
+    }
+    errorSinceEvent_ = false;
+    return;
   }
   if (line.starts_with("load ")) {
     Finish();

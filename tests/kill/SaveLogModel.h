@@ -6,9 +6,11 @@
 // records are compared whole, so they may grow fields.
 //
 // While a process lives its saves run one after another: a line means the event before it has
-// finished. Without a store error in between, the earlier event landed; with one, it may or may
-// not have (a failed fsync can leave a commit that the store reported failed). A killed
-// process's last event may or may not have landed; one that exited had finished it.
+// finished. A save followed by "dropped" never landed (the store looked after its failed
+// commit); without a store error in between, the earlier event landed; with one (a clearing
+// that failed, say), it may or may not have. A killed process's last event may or may not have
+// landed; one that exited had finished it. A process whose store plays on in memory ("progress
+// cannot be saved") lands nothing.
 #pragma once
 
 #include <string>

@@ -27,7 +27,8 @@ constexpr const char* kC = "next=9,2,0 speaker=9 gauges=47,51,49,49 day=1 dead=4
 constexpr const char* kError =
     "error: store /d/profile.sqlite: cannot commit a batch; it is dropped";
 constexpr const char* kNoOpen =
-    "error: store /d/profile.sqlite cannot be opened: disk I/O error; nothing will be saved";
+    "error: store /d/profile.sqlite: cannot be opened (disk I/O error); progress cannot be saved, "
+    "playing on without saving";
 
 // A log written as lines between '|': S, K and E are the start and end markers (killed,
 // exited), ERR a store error, NOOPEN a store that would not open, <A>, <B> and <C> the records
@@ -148,6 +149,17 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.name = "DroppedBeforeItsLine",
              .log = "S|save <A>|ERR|save <B>|save <C>|K|S|load <A>|K",
              .resumedBefore = 1,
+             .resumes = 2},
+        // A save the store reported dropped never landed, and a later start must not find it.
+        Case{.name = "ReportedDroppedMissing",
+             .log = "S|save <A>|save <B>|ERR|dropped|E|S|load <A>|E",
+             .resumes = 2},
+        Case{.name = "ReportedDroppedFound",
+             .log = "S|save <A>|save <B>|ERR|dropped|E|S|load <B>|E",
+             .replayed = 1,
+             .resumes = 2},
+        Case{.name = "SaveAfterADroppedOneFound",
+             .log = "S|save <A>|save <B>|ERR|dropped|save <C>|E|S|load <C>|E",
              .resumes = 2},
         // A save reported committed must be found.
         Case{.name = "CommittedSaveMissing",
