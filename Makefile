@@ -40,3 +40,13 @@ format:
 
 clean:
 	rm -rf $(BUILD_DIR) $(RELEASE_DIR)
+
+# --- sanitizers ---
+# Every test under AddressSanitizer and UndefinedBehaviorSanitizer, in its own tree.
+ASAN_DIR ?= build-asan
+.PHONY: test-asan
+test-asan: setup
+	cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DLI_SANITIZE=ON -DLI_BENCH=OFF
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+# --- end sanitizers ---
