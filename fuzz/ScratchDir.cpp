@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -10,8 +11,12 @@ namespace fs = std::filesystem;
 
 ScratchDir::ScratchDir() {
   std::error_code ec;
-  const fs::path parent =
+  fs::path parent =
       fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+  if (const char* chosen = std::getenv("LI_FUZZ_SCRATCH"); chosen && *chosen) {
+    parent = chosen;
+    fs::create_directories(parent, ec);
+  }
   std::string pattern = (parent / "li_fuzz_XXXXXX").string();
   if (!mkdtemp(pattern.data()))
     throw std::runtime_error("cannot make a folder in " + parent.string());

@@ -1,5 +1,7 @@
 // A data folder of one fuzz process, emptied before every input and removed at exit. It lies in
-// /dev/shm when there is one: the stores sync every write, which costs nothing in memory.
+// $LI_FUZZ_SCRATCH when set (fuzz/fuzz.sh sets it and removes it, with what a killed process
+// left), else in /dev/shm when there is one: the stores sync every write, which costs nothing
+// in memory.
 #pragma once
 
 #include <filesystem>

@@ -66,8 +66,10 @@ targets=(
   "store-edits $build/fuzz-seeds/store-edits fuzz/dict/store.dict"
 )
 mkdir -p "$build/fuzz-logs"
-scratch=$(mktemp -d)
+# Working corpora of the short runs, and the targets' data folders (ScratchDir.h).
+scratch=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+export LI_FUZZ_SCRATCH="$scratch/data"
 
 run_target() {
   local name=$1 seeds=$2 dict=$3
@@ -109,13 +111,12 @@ for entry in "${targets[@]}"; do
   if [ -z "$executions" ]; then
     executions=$(sed -n 's/^#\([0-9]*\):* .*/\1/p' "$log" | tail -n 1)
   fi
-  found=$(find "$build/fuzz-findings/$name" -type f \
-    \( -name 'crash-*' -o -name 'leak-*' -o -name 'timeout-*' -o -name 'oom-*' \) | wc -l)
+  kinds=$(find "$build/fuzz-findings/$name" -type f -printf '%f\n' | sed -n 's/^\(crash\|leak\|timeout\|oom\)-.*/\1/p')
+  found=$(printf '%s' "$kinds" | grep -c . || true)
   total=$((total + found))
   line=$(printf 'fuzz: %-16s %9s executions  %3d findings' "$name" "${executions:-?}" "$found")
   if [ "$found" -gt 0 ]; then
-    kinds=$(find "$build/fuzz-findings/$name" -type f -printf '%f\n' | sed 's/-.*//' | sort |
-      uniq -c | awk '{ printf "%s%s %s", sep, $1, $2; sep = ", " }')
+    kinds=$(printf '%s\n' "$kinds" | sort | uniq -c | awk '{ printf "%s%s %s", sep, $1, $2; sep = ", " }')
     line="$line ($kinds: $build/fuzz-findings/$name/, log $log)"
   fi
   echo "$line"
