@@ -2,7 +2,6 @@
 
 #include <stdlib.h>
 
-#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <system_error>

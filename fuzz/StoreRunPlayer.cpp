@@ -55,9 +55,9 @@ uint64_t SeedOf(const uint8_t* data, std::size_t size) {
 bool Play(KeyValueStore& store, uint64_t seed, int answers) {
   const ParseDataManager& tables = Tables();
   UserDataManager userData(store, &tables);
+  // The splash's decision; the run's start reads the saved record itself.
   PlayingDataSaveManager saveMng(store);
   saveMng.Init();
-  if (saveMng.isPlaying) (void)saveMng.Load();
 
   PlayerDataManager playerData;
   UniformRandom random(seed);
