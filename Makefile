@@ -25,6 +25,7 @@ play: build
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	./fuzz/fuzz.sh --build $(FUZZ_DIR) --runs $(FUZZ_RUNS) --jobs $(JOBS)
 
 sim: build
 	./$(BUILD_DIR)/bin/last-islander-sim --runs 1000 --seed 1
@@ -54,3 +55,24 @@ io-faults: build
 	IO_FAULT_JOBS=$(SOAK_CHAINS) ./tests/io_faults.sh ./$(BUILD_DIR)/bin/last-islander \
 	  ./$(BUILD_DIR)/tests/libli_iofault.so ./$(BUILD_DIR)/bin/save_log_check
 # --- end kill and I/O fault runs ---
+
+# --- sanitizers ---
+# Every test under AddressSanitizer and UndefinedBehaviorSanitizer, in its own tree.
+ASAN_DIR ?= build-asan
+.PHONY: test-asan
+test-asan: setup
+	cmake -S . -B $(ASAN_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DLI_SANITIZE=ON -DLI_BENCH=OFF
+	cmake --build $(ASAN_DIR) -j $(JOBS)
+	ctest --test-dir $(ASAN_DIR) --output-on-failure -j $(JOBS)
+# --- end sanitizers ---
+
+# --- fuzzing ---
+# libFuzzer targets (fuzz/) in their own clang tree. `make fuzz` runs each for FUZZ_SECONDS;
+# `make test` runs each for FUZZ_RUNS inputs (FUZZ_RUNS=0 skips them).
+FUZZ_DIR     ?= build-fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_RUNS    ?= 10000
+.PHONY: fuzz
+fuzz: setup
+	./fuzz/fuzz.sh --build $(FUZZ_DIR) --seconds $(FUZZ_SECONDS) --jobs $(JOBS)
+# --- end fuzzing ---

@@ -42,6 +42,10 @@ class KeyValueStore {
   // batches. Nothing for a store in memory.
   virtual void StopSaving(const std::string& reason) { (void)reason; }
 
+  // After a batch that was not kept: whether the store knows its writes are not where it keeps
+  // its values (false: a commit failed and the store could not look; a restart may find them).
+  virtual bool knowsLastBatch() const { return true; }
+
   // Flags are stored as integers 1 and 0.
   bool GetBool(std::string_view key) { return GetInt(key) != 0; }
   void SetBool(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }

@@ -87,7 +87,7 @@ void PlayingDataSaveManager::Save(const SavedRun& r) {
   // The line before says what was meant; this one what the store could not keep.
   lastSaveKept = batch.End();
   if (lastSaveKept) isPlaying = true;
-  if (!lastSaveKept && trace) trace("dropped");
+  if (!lastSaveKept && trace) trace(store_.knowsLastBatch() ? "dropped" : "unconfirmed");
 }
 
 namespace {

@@ -604,6 +604,7 @@ void SqliteKeyValueStore::DeleteAll() {
 
 void SqliteKeyValueStore::BeginBatch() {
   if (batchDepth_++ > 0) return;
+  lastBatchKnown_ = true;
   batchFailed_ = false;
   pending_.clear();
   deletedAll_ = false;
@@ -666,7 +667,10 @@ bool SqliteKeyValueStore::WritesSurvivedFailedCommit() {
   OpenWithRetries();
   if (memory_) {
     // The file is gone for this process; carry on in memory with what it held and what the
-    // game meant to save.
+    // game meant to save. Whether the file holds the commit, no one can tell now.
+    lastBatchKnown_ = false;
+    Log::Error("store " + path_.string() + ": the commit failed (" + failure +
+               ") and the file could not be read again; the next start may or may not find it");
     memory_ = std::move(before);
     if (deletedAll) memory_->DeleteAll();
     for (const PendingWrite& w : writes) {

@@ -54,6 +54,7 @@ class SqliteKeyValueStore : public KeyValueStore {
   void SetString(std::string_view key, std::string_view value) override;
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
+  bool knowsLastBatch() const override { return lastBatchKnown_; }
   // Folds the WAL into the file and empties it, so the file alone holds every commit.
   void Checkpoint() override;
 
@@ -132,6 +133,7 @@ class SqliteKeyValueStore : public KeyValueStore {
   std::string healthReason_;
   std::vector<PendingWrite> pending_;
   bool deletedAll_ = false;  // the open batch erased every key before its pending writes
+  bool lastBatchKnown_ = true;
   int batchDepth_ = 0;
   bool inTransaction_ = false;
   // A write in the open batch failed: the batch was rolled back and drops its remaining writes.

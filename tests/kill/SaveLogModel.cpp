@@ -71,6 +71,10 @@ void SaveLogModel::Feed(std::string_view line) {
     if (!resumeChecked_) CheckResume(kNoRun);
     return Event(kNoRun);
   }
+  if (line == "unconfirmed") {
+    errorSinceEvent_ = true;  // the save in flight may have landed or not
+    return;
+  }
   if (line == "dropped") {
     // The store reported the save in flight not kept (after a failed commit it looked): it
     // never landed, and must not turn up later.

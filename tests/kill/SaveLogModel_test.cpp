@@ -161,6 +161,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{.name = "SaveAfterADroppedOneFound",
              .log = "S|save <A>|save <B>|ERR|dropped|save <C>|E|S|load <C>|E",
              .resumes = 2},
+        // A save the store could not look for after its failed commit may be there or not.
+        Case{.name = "UnconfirmedFound",
+             .log = "S|save <A>|save <B>|NOOPEN|unconfirmed|save <C>|E|S|load <B>|E",
+             .resumes = 2,
+             .unopened = 1},
+        Case{.name = "UnconfirmedMissing",
+             .log = "S|save <A>|save <B>|NOOPEN|unconfirmed|save <C>|E|S|load <A>|E",
+             .resumedBefore = 1,
+             .resumes = 2,
+             .unopened = 1},
         // A save reported committed must be found.
         Case{.name = "CommittedSaveMissing",
              .log = "S|save <A>|ERR|save <B>|clear|save <C>|E|S|load <A>|E",

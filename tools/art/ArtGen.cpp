@@ -1,4 +1,7 @@
 // li-artgen OUTDIR: draws the game's pictures and writes them as atlases (PNG + index).
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -12,12 +15,8 @@
 #include "tools/art/SpriteSheet.h"
 #include "tools/art/UiArt.h"
 
-int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: li-artgen OUTDIR\n");
-    return 2;
-  }
-  const std::filesystem::path out = argv[1];
+namespace {
+bool DrawAll(const std::filesystem::path& out) {
   // One atlas each; a set too big for one texture splits itself into several sheets.
   struct Set {
     const char* atlas;
@@ -30,14 +29,28 @@ int main(int argc, char** argv) {
   for (const Set& set : sets) {
     SpriteSheet sheet(set.atlas);
     for (const auto& add : set.parts) add(sheet);
-    if (!sheet.Write(out)) return 1;
+    if (!sheet.Write(out)) return false;
   }
   // Sets that write several sheets of their own.
-  if (!SceneCardArt::Write(out) || !EventCardArt::Write(out) || !UiArt::Write(out)) return 1;
+  if (!SceneCardArt::Write(out) || !EventCardArt::Write(out) || !UiArt::Write(out)) return false;
   // The build waits on this file: it is written last, once every sheet is there.
   if (std::FILE* stamp = std::fopen((out / "atlases.stamp").c_str(), "w")) {
     std::fputs("done\n", stamp);
     std::fclose(stamp);
   }
-  return 0;
+  return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: li-artgen OUTDIR\n");
+    return 2;
+  }
+  const bool drawn = DrawAll(argv[1]);
+  // Every surface is gone: Cairo's font and pattern caches and fontconfig's configuration are
+  // released too, so nothing is left allocated at exit.
+  cairo_debug_reset_static_data();
+  FcFini();
+  return drawn ? 0 : 1;
 }
