@@ -61,7 +61,9 @@ void SaveLogModel::Feed(std::string_view line) {
     }
     return;
   }
-  if (unopened_ && (line.starts_with("save ") || line == "clear" || line.starts_with("load ")))
+  // The saves of a store playing in memory, and what it said of them, land nowhere.
+  if (unopened_ && (line.starts_with("save ") || line == "clear" || line.starts_with("load ") ||
+                    line == "dropped" || line == "unconfirmed"))
     return;
   if (line.starts_with("save ")) {
     if (!resumeChecked_) CheckResume(kNoRun);  // no "load" first: the start found no run

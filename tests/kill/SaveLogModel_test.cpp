@@ -171,6 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
              .resumedBefore = 1,
              .resumes = 2,
              .unopened = 1},
+        // The store went to memory over a write between saves: the save before it may have
+        // landed, and what the store says of its later saves concerns none of the file's.
+        Case{.name = "InMemoryAfterASave",
+             .log = "S|save <A>|save <B>|ERR|NOOPEN|save <C>|dropped|E|S|load <B>|E",
+             .resumes = 2,
+             .unopened = 1},
         // A save reported committed must be found.
         Case{.name = "CommittedSaveMissing",
              .log = "S|save <A>|ERR|save <B>|clear|save <C>|E|S|load <A>|E",
