@@ -6,7 +6,8 @@
 #   - no crash: neither process dies by a signal or prints a sanitizer report or a wiring
 #     fault, and the restart exits 0;
 #   - no lost commit: the restart resumes a state the store may hold (save_log_check; a save
-#     followed by a store error may have landed or not, any other must be found);
+#     the store reported dropped must not turn up, one reported unconfirmed or followed by
+#     another store error may have landed or not, any other must be found);
 #   - the store passes SQLite's integrity check as the faulty run left it and after the restart.
 #
 #   io_faults.sh GAME SHIM CHECK [N...]   the grid's N (default 1 to 32)
@@ -39,7 +40,10 @@ if [ "${1:-}" = "--run" ]; then
   if [ "$start" = saved ]; then
     play 1 4 || crash=1
   fi
-  play "$n" 40 LD_PRELOAD="$IO_FAULT_SHIM" LI_FAULT_DB="$data/profile.sqlite" LI_FAULT_CALL="$call" \
+  # A sanitizer build needs its runtime loaded before any other library.
+  preload=$(ldd "$IO_FAULT_GAME" 2>/dev/null | awk '/libasan/ { print $3; exit }')
+  preload="${preload:+$preload:}$IO_FAULT_SHIM"
+  play "$n" 40 LD_PRELOAD="$preload" LI_FAULT_DB="$data/profile.sqlite" LI_FAULT_CALL="$call" \
     LI_FAULT_N="$n" LI_FAULT_ERRNO="$errno" LI_FAULT_MODE="$mode"
   rc=$?
   [ "$rc" -gt 128 ] && crash=1
