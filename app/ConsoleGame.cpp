@@ -1,5 +1,6 @@
 #include "app/ConsoleGame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -107,9 +108,11 @@ int RunConsoleGame(const ConsoleGameOptions& options) {
 
   std::printf("마지막 생존자 — 승리 %d · 열쇠 %d · 섬사람 %d명 · 실마리 %d/24\n", userData.winCnt,
               userData.keyCnt, userData.unlockCharCnt, userData.unlockClueCnt);
-  if (const std::string notice = StoreNotice::Text(store.health(), userData.savedByNewerVersion());
-      !notice.empty())
+  if (std::string notice = StoreNotice::Text(store.health(), userData.savedByNewerVersion());
+      !notice.empty()) {
+    std::replace(notice.begin(), notice.end(), '\n', ' ');  // one line in the terminal
     std::printf("※ %s\n", notice.c_str());
+  }
   bool quit = false;
   do {
     HeadlessTable table(RunWorld{tables, userData, playerData, saveMng, random});
