@@ -31,7 +31,8 @@ class PlayingDataSaveManager {
   // Whether the store kept the latest Save() (false: it reported the batch dropped).
   bool lastSaveKept = true;
   // Told of every save ("save <record>", before it is committed, then "dropped" if the store
-  // did not keep it, or "unconfirmed" if it could not tell), every clearing of the flag ("clear", likewise) and every load
+  // did not keep it, or "unconfirmed" if it could not tell), every clearing of the flag ("clear",
+  // likewise) and every load
   // ("load <record>"); for --save-log.
   std::function<void(const std::string& line)> trace;
 

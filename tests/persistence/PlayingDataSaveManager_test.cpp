@@ -11,8 +11,8 @@
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/SqliteKeyValueStore.h"
 #include "support/FaultVfs.h"
-#include "support/TempDir.h"
 #include "support/SavedRunPattern.h"
+#include "support/TempDir.h"
 
 namespace {
 // Every field set, each to a value no other field holds, so that a field written or read under
