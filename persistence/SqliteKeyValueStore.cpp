@@ -79,6 +79,23 @@ KeyValueStore::Stored ColumnValue(sqlite3_stmt* stmt, int column) {
   return out;
 }
 
+// A value into a store in memory: Missing deletes the key; what memory cannot hold (a blob,
+// NULL, an integer beyond 32 bits) is left out.
+void Put(MemoryKeyValueStore& memory, std::string_view key, const KeyValueStore::Stored& value) {
+  using Type = KeyValueStore::Stored::Type;
+  switch (value.type) {
+    case Type::Missing: memory.DeleteKey(key); break;
+    case Type::Integer:
+      if (value.integer >= std::numeric_limits<int>::min() &&
+          value.integer <= std::numeric_limits<int>::max())
+        memory.SetInt(key, static_cast<int>(value.integer));
+      break;
+    case Type::Real: memory.SetFloat(key, static_cast<float>(value.real)); break;
+    case Type::Text: memory.SetString(key, value.text); break;
+    case Type::Other: break;
+  }
+}
+
 bool SameValue(const KeyValueStore::Stored& a, const KeyValueStore::Stored& b) {
   using Type = KeyValueStore::Stored::Type;
   if (a.type != b.type) return false;
@@ -405,17 +422,7 @@ std::unique_ptr<MemoryKeyValueStore> SqliteKeyValueStore::CopyRows() const {
     while (sqlite3_step(all) == SQLITE_ROW) {
       const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
       if (!key) continue;
-      const Stored value = ColumnValue(all, 1);
-      switch (value.type) {
-        case Stored::Type::Integer:
-          if (value.integer >= std::numeric_limits<int>::min() &&
-              value.integer <= std::numeric_limits<int>::max())
-            memory->SetInt(key, static_cast<int>(value.integer));
-          break;
-        case Stored::Type::Real: memory->SetFloat(key, static_cast<float>(value.real)); break;
-        case Stored::Type::Text: memory->SetString(key, value.text); break;
-        default: break;
-      }
+      Put(*memory, key, ColumnValue(all, 1));
     }
   }
   sqlite3_finalize(all);
@@ -673,16 +680,7 @@ bool SqliteKeyValueStore::WritesSurvivedFailedCommit() {
                ") and the file could not be read again; the next start may or may not find it");
     memory_ = std::move(before);
     if (deletedAll) memory_->DeleteAll();
-    for (const PendingWrite& w : writes) {
-      switch (w.value.type) {
-        case Stored::Type::Integer:
-          memory_->SetInt(w.key, static_cast<int>(w.value.integer));
-          break;
-        case Stored::Type::Real: memory_->SetFloat(w.key, static_cast<float>(w.value.real)); break;
-        case Stored::Type::Text: memory_->SetString(w.key, w.value.text); break;
-        default: memory_->DeleteKey(w.key); break;
-      }
-    }
+    for (const PendingWrite& w : writes) Put(*memory_, w.key, w.value);
     return false;
   }
   bool kept = !writes.empty() || deletedAll;

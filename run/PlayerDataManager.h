@@ -9,13 +9,16 @@ using StateNumMap = InlineEnumMap<eStateType, int, 4>;
 
 class PlayerDataManager {
  public:
+  // Days between two islanders' deaths; the first is due on this day.
+  static constexpr int kDieDayInterval = 3;
+
   PlayerDataManager() { InitAll(); }
 
   // Resets the run (not the result fields, nor isIphoneX).
   void InitAll();
   void InitStateList();  // FOOD, MENTAL, TALK, HEALTH at 50, in that order
   void InitDayCnt() { dayCnt = 0; }
-  void InitNextDieDay() { nextDieDay = 3; }
+  void InitNextDieDay() { nextDieDay = kDieDayInterval; }
   void InitGoldMagnifyingGlassCnt() { goldMagnifyingGlassCnt = 0; }
   void InitRebirthCnt() { rebirthCnt = 0; }
   void InitGetKeyNum() { getKeyNum = 0; }
@@ -31,7 +34,7 @@ class PlayerDataManager {
 
   StateNumMap stateNumDic;
   int dayCnt = 0;
-  int nextDieDay = 3;
+  int nextDieDay = kDieDayInterval;
   int goldMagnifyingGlassCnt = 0;
   int rebirthCnt = 0;
   int getKeyNum = 0;

@@ -24,7 +24,6 @@ constexpr int kTutorialSpeaker = 0;
 constexpr int kIntroSpeaker = 1;
 constexpr float kMagicItemChance = 5.0f;  // percent, from day 3 on
 constexpr float kKeyChance = 30.0f;       // percent, per islander death
-constexpr int kDieDayInterval = 3;
 constexpr float kEndingPosterDelaySec = 0.25f;
 }  // namespace
 
@@ -155,7 +154,7 @@ void ProgressManager::NextProgress(eCardChoiceStateType choiceType, bool isPlayi
     GameClear();
   } else if (p.dayCnt >= p.nextDieDay && !p.isDayUpCancle) {
     KillRandomCharacter();
-    p.nextDieDay += kDieDayInterval;
+    p.nextDieDay += PlayerDataManager::kDieDayInterval;
     p.isDayUpCancle = true;
   } else if (p.dayCnt > 2 && d_.random.Chance(kMagicItemChance)) {
     SpawnMagicItemCard();

@@ -17,34 +17,33 @@ class RunSession::DealRecorder final : public ICardControl, public ICardDeck {
       : dealt_(dealt), scene_(scene.WithDefaults()), told_(std::move(told)) {}
 
   void GeneratePlayingCard(const SituationInformation& s, const CharacterInformation& c) override {
-    dealt_ = DealtCard{TYPE_CARD_PLAYING, &s, &c};
-    told_(*dealt_);
+    Record({TYPE_CARD_PLAYING, &s, &c});
     scene_.cardControl->GeneratePlayingCard(s, c);
   }
   void SyncUiObj(bool isOn) override { scene_.cardControl->SyncUiObj(isOn); }
 
   void SpawnClueItemCard(const ClueInformation& clue) override {
-    dealt_ = DealtCard{TYPE_CARD_CLUEITEM};
-    dealt_->clue = &clue;
-    told_(*dealt_);
+    DealtCard card{TYPE_CARD_CLUEITEM};
+    card.clue = &clue;
+    Record(card);
     scene_.cardDeck->SpawnClueItemCard(clue);
   }
   void SpawnMagicItemCard(eMagicItemCardType type) override {
-    dealt_ = DealtCard{TYPE_CARD_MAGICITEM};
-    dealt_->magic = type;
-    told_(*dealt_);
+    DealtCard card{TYPE_CARD_MAGICITEM};
+    card.magic = type;
+    Record(card);
     scene_.cardDeck->SpawnMagicItemCard(type);
   }
   void NpcDie(const CharacterInformation& dead) override {
-    dealt_ = DealtCard{TYPE_CARD_NPCDIE};
-    dealt_->character = &dead;
-    told_(*dealt_);
+    DealtCard card{TYPE_CARD_NPCDIE};
+    card.character = &dead;
+    Record(card);
     scene_.cardDeck->NpcDie(dead);
   }
   void GameOver(eGameOverType type) override {
-    dealt_ = DealtCard{TYPE_CARD_GAMEOVER};
-    dealt_->gameOver = type;
-    told_(*dealt_);
+    DealtCard card{TYPE_CARD_GAMEOVER};
+    card.gameOver = type;
+    Record(card);
     scene_.cardDeck->GameOver(type);
   }
   void HideBackCardSpr() override { scene_.cardDeck->HideBackCardSpr(); }
@@ -57,6 +56,11 @@ class RunSession::DealRecorder final : public ICardControl, public ICardDeck {
   }
 
  private:
+  void Record(const DealtCard& card) {
+    dealt_ = card;
+    told_(card);
+  }
+
   std::optional<DealtCard>& dealt_;
   RunPorts scene_;
   std::function<void(const DealtCard&)> told_;

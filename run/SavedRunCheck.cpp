@@ -6,11 +6,11 @@
 #include "common/CommonConfig.h"
 #include "content/ParseDataManager.h"
 #include "run/CharacterManager.h"
+#include "run/PlayerDataManager.h"
 
 namespace {
-constexpr int kDieDayInterval = 3;
 // A death is due when the day reaches nextDieDay; special cards put it off by a turn or two.
-constexpr int kDaysPastDeath = 2 * kDieDayInterval;
+constexpr int kDaysPastDeath = 2 * PlayerDataManager::kDieDayInterval;
 // The magnifier adds ten days per card; far more than a run can gather.
 constexpr int kMaxMagnifierDays = 10000;
 
@@ -55,8 +55,8 @@ std::string SavedRunFault(const SavedRun& r, const ParseDataManager& tables,
     if (!Within(r.gauges[i], 0, static_cast<int>(CommonConfig::MAX_STATE_NUM)))
       return Range("a gauge", r.gauges[i]);
   const int deaths = static_cast<int>(r.dieCharacterList.size());
-  const int lastDeathDay = kDieDayInterval * (cast.maxCharacterCnt + 1);
-  if (!Within(r.nextDieDay, kDieDayInterval, lastDeathDay))
+  const int lastDeathDay = PlayerDataManager::kDieDayInterval * (cast.maxCharacterCnt + 1);
+  if (!Within(r.nextDieDay, PlayerDataManager::kDieDayInterval, lastDeathDay))
     return Range("nextDieDay", r.nextDieDay);
   if (!Within(r.dayCnt, 0, r.nextDieDay + kDaysPastDeath)) return Range("dayCnt", r.dayCnt);
   if (!Within(r.goldMagnifyingGlassCnt, 0, kMaxMagnifierDays))

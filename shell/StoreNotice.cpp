@@ -48,10 +48,10 @@ void StoreNoticeBanner::Update(float) {
   GameServices* services = GameServices::existing(world());
   if (!services) return;
   const GameServices::StoreState state = services->storeState();
-  const std::string line = StoreNotice::Text(state.health, state.newerVersion);
-  if (line == lastState_) return;
-  lastState_ = line;
-  if (!line.empty()) Show(line);
+  if (state.health == last_.health && state.newerVersion == last_.newerVersion) return;
+  last_ = state;
+  if (const std::string line = StoreNotice::Text(state.health, state.newerVersion); !line.empty())
+    Show(line);
 }
 
 void StoreNoticeBanner::Show(const std::string& line) {

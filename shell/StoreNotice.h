@@ -9,6 +9,7 @@
 
 #include "engine/core/Node.h"
 #include "persistence/SqliteKeyValueStore.h"
+#include "shell/GameServices.h"
 
 class Text;
 
@@ -35,5 +36,5 @@ class StoreNoticeBanner final : public Component {
 
   Node* panel_ = nullptr;
   ::Text* text_ = nullptr;
-  std::string lastState_;
+  GameServices::StoreState last_;  // the state last seen (a new world's store saves)
 };
