@@ -76,6 +76,10 @@ inline constexpr float kFlingTorque = 2000;
 inline constexpr float kCardMass = 1;
 inline constexpr float kCardGravityScale = 1.5f;
 inline constexpr float kDestroyAfterFlingSec = 0.4f;
+// A slow fling would still cover the table when it goes: the face fades out on its way,
+// wholly gone two frames before the card is destroyed.
+inline constexpr float kFlingFadeDelaySec = 0.08f;
+inline constexpr float kFlingFadeSec = 0.286f;
 
 // The spring-back of a card let go in the neutral zone.
 inline constexpr float kSpringBackSec = 0.2f;

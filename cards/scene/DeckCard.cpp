@@ -4,7 +4,9 @@
 #include "cards/scene/CardSpeechPanel.h"
 #include "common/Check.h"
 #include "common/UniformRandom.h"
+#include "engine/core/ComposedGroup.h"
 #include "engine/core/Physics2D.h"
+#include "engine/core/SpriteRenderer.h"
 #include "engine/core/TweenShortcuts.h"
 #include "engine/core/World.h"
 #include "run/RunSession.h"
@@ -77,6 +79,20 @@ void DeckCard::FlingAway() {
   ActionClean(context.random->Value(CardLook::kFlingPowerMin, CardLook::kFlingPowerMax));
   // A spring-back or the entry still running on the card stops here.
   world().tweens().Kill(&node());
+  if (DestroyedAfterFling()) FadeOutInFlight();
+}
+
+void DeckCard::FadeOutInFlight() {
+  World& w = world();
+  if (auto* face = node().GetComponentInChildren<ComposedGroup>())
+    TweenShortcuts::Fade(w, *face, 0, CardLook::kFlingFadeSec)
+        .SetDelay(CardLook::kFlingFadeDelaySec)
+        .SetEase(Ease::InQuad);
+  if (blindSpriteObj)
+    if (auto* cover = blindSpriteObj->GetComponent<SpriteRenderer>())
+      TweenShortcuts::Fade(w, *cover, 0, CardLook::kFlingFadeSec)
+          .SetDelay(CardLook::kFlingFadeDelaySec)
+          .SetEase(Ease::InQuad);
 }
 
 void DeckCard::ReportAnswer(eCardType kind, eCardChoiceStateType side) {

@@ -49,7 +49,8 @@ class DeckCard : public Component {
 
   // The stored hold changes without the kind's feedback (the clue card's hold is written so).
   void ChangeHold(eCardChoiceStateType type);
-  // Flings with a random power and stops the card's own running tweens.
+  // Flings with a random power and stops the card's own running tweens; a card that is
+  // destroyed after its flight fades out on the way.
   void FlingAway();
   // Hands the answer to the run (the kind's rules and the turn loop).
   void ReportAnswer(eCardType kind, eCardChoiceStateType side);
@@ -58,5 +59,7 @@ class DeckCard : public Component {
   CardContext context;
 
  private:
+  void FadeOutInFlight();
+
   bool entryStarted_ = false;
 };

@@ -1,5 +1,6 @@
 #include "engine/core/TweenShortcuts.h"
 
+#include "engine/core/ComposedGroup.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
@@ -68,6 +69,13 @@ Tween& Fade(World& world, Text& text, float endAlpha, float durationSec) {
   return world.tweens()
       .To([t] { return t->color.a; }, [t](float a) { t->color.a = a; }, endAlpha, durationSec)
       .SetTarget(t);
+}
+
+Tween& Fade(World& world, ComposedGroup& group, float endAlpha, float durationSec) {
+  ComposedGroup* g = &group;
+  return world.tweens()
+      .To([g] { return g->tint.a; }, [g](float a) { g->tint.a = a; }, endAlpha, durationSec)
+      .SetTarget(g);
 }
 
 Tween& Size(World& world, RectTransform& rect, Vec2 endSizeDelta, float durationSec) {

@@ -8,6 +8,7 @@ class Node;
 class SpriteRenderer;
 class Image;
 class Text;
+class ComposedGroup;
 class RectTransform;
 class World;
 
@@ -21,6 +22,7 @@ Tween& Fade(World& world, SpriteRenderer& sprite, float endAlpha, float duration
 Tween& Color(World& world, Image& image, ::Color end, float durationSec);
 Tween& Fade(World& world, Image& image, float endAlpha, float durationSec);
 Tween& Fade(World& world, Text& text, float endAlpha, float durationSec);
+Tween& Fade(World& world, ComposedGroup& group, float endAlpha, float durationSec);
 Tween& Size(World& world, RectTransform& rect, Vec2 endSizeDelta, float durationSec);
 Tween& AnchoredMove(World& world, RectTransform& rect, Vec2 end, float durationSec);
 Tween& Fill(World& world, Image& image, float endAmount, float durationSec);

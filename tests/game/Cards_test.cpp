@@ -5,12 +5,15 @@
 #include "cards/scene/CardBackGround.h"
 #include "cards/scene/CardCharacter.h"
 #include "cards/scene/CardControl.h"
+#include "cards/scene/CardLook.h"
 #include "cards/scene/CardSpeechPanel.h"
 #include "cards/scene/CardTemplates.h"
 #include "cards/scene/DeckCard.h"
+#include "cards/scene/GameOverCard.h"
 #include "common/Clips.h"
 #include "content/AssetManager.h"
 #include "content/SituationInformation.h"
+#include "engine/core/ComposedGroup.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
@@ -97,6 +100,60 @@ TEST(Cards, AnAnsweredCardFliesInFrontAndGoesAfterFourTenths) {
   g.StepSec(0.3f);
   EXPECT_FALSE(answered);
   EXPECT_EQ(g.topCard(), next);
+}
+
+// The share of the screen a card still covers (its turned outline's bounding box, clipped).
+float ScreenShareCovered(World& world, Node& card) {
+  const WorldTransform t = card.GetWorldTransform();
+  const ScreenSize screen = world.screen();
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (const Vec2 c : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+    const Vec3 corner =
+        t.Apply({c.x * CardLook::kCardSize.x / 2, c.y * CardLook::kCardSize.y / 2, 0});
+    const Vec2 p = world.camera().WorldToScreen(corner, screen);
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  const float w = static_cast<float>(screen.widthPx), h = static_cast<float>(screen.heightPx);
+  const float cw = std::max(0.0f, std::min(x1, w) - std::max(x0, 0.0f));
+  const float ch = std::max(0.0f, std::min(y1, h) - std::max(y0, 0.0f));
+  return cw * ch / (w * h);
+}
+
+// However weak the throw, in the last frame before a flung card is destroyed it has left the
+// screen or faded out: it never vanishes in mid-flight.
+TEST(Cards, AFlungCardIsOutOfSightBeforeItIsDestroyed) {
+  struct Case {
+    int widthPx, heightPx;
+  };
+  for (const Case c : {Case{540, 960}, Case{1080, 2400}}) {
+    SCOPED_TRACE(std::to_string(c.widthPx) + "x" + std::to_string(c.heightPx));
+    int flings = 0, faded = 0;
+    for (uint64_t seed = 3; flings < 15 && seed < 10; ++seed) {
+      GameSceneHarness g(Options{.widthPx = c.widthPx, .heightPx = c.heightPx, .seed = seed});
+      ASSERT_TRUE(g.ok());
+      g.Load("GameScene");
+      for (int i = 0; i < 15 && g.WaitForControllableCard(); ++i) {
+        NodeRef flung = g.topCard();
+        // The game-over card stays until the scene goes.
+        if (dynamic_cast<GameOverCard*>(flung->GetComponent<DeckCard>())) break;
+        if (!g.Answer(i % 2 ? TYPE_CHOICESSTATE_RIGHT : TYPE_CHOICESSTATE_LEFT)) break;
+        float alpha = 1, share = 1;
+        for (int step = 0; step < 60 && flung; ++step) {
+          alpha = flung->GetComponentInChildren<ComposedGroup>()->tint.a;
+          share = ScreenShareCovered(g.world(), *flung.get());
+          g.Step();
+        }
+        ASSERT_FALSE(flung) << "a flung card is destroyed";
+        ++flings;
+        faded += share > 0.001f;
+        EXPECT_TRUE(share <= 0.001f || alpha <= 0.05f)
+            << "fling " << i << " went while covering " << share * 100
+            << " % of the screen at alpha " << alpha;
+      }
+    }
+    EXPECT_GE(flings, 15);
+    EXPECT_GT(faded, 0) << "some throw was weak enough to need the fade";
+  }
 }
 
 TEST(Cards, FacesShowThePlaceOrTheTutorialsPicture) {
