@@ -15,7 +15,7 @@
 
 namespace {
 void BuildScene(World& world) {
-  world.screen() = {1080, 1920};
+  world.SetScreen({1080, 1920});
   const uint32_t atlas = world.atlases().AddAtlas(
       "bench", 512, 512, std::vector<SpriteInfo>{{"card", 0, 0, 200, 300}});
   const SpriteHandle card = world.atlases().Find(atlas, "card");

@@ -3,7 +3,8 @@
 #include <cmath>
 
 namespace CardDragGeometry {
-SwipeTuning ScaleToScreen(SwipeTuning t, const ScreenSize& screen) {
+SwipeTuning ScaleToScreen(SwipeTuning t, const ScreenSize& screen, float pixelsPerUnit) {
+  t.pixelsPerUnit = pixelsPerUnit;
   t.choiceHoldWidthDistance *= 0.77f;
   t.maxMoveWidthDistance *= 0.77f;
   const float w = static_cast<float>(screen.widthPx) / 1242.0f;
@@ -28,14 +29,28 @@ CardDragPose Pose(const SwipeTuning& t, Vec2 first, Vec2 now) {
   const float x = t.moveWidthCurve.Evaluate(tw) * a * tw;
   const float y = t.moveHeightCurve.Evaluate(th) * b * th;
   CardDragPose pose;
-  pose.localPosition = {x / 100.0f, (y - std::fabs(x) / 10.0f) / 100.0f, 0};
+  const float ppu = t.pixelsPerUnit;
+  pose.localPosition = {x / ppu, (y - std::fabs(x) / 10.0f) / ppu, 0};
   const float tilt = t.cardRotateCurve.Evaluate(tw) * t.maxZRot;
   pose.zRotationDeg = a > 0 ? -tilt : tilt;
   return pose;
 }
 
+float FingerTravelFor(const SwipeTuning& t, float localX) {
+  // The travel grows with the finger up to the limit: halve the interval.
+  const float target = std::fabs(localX);
+  if (target == 0) return 0;
+  float lo = 0, hi = t.maxMoveWidthDistance;
+  if (Pose(t, {0, 0}, {hi, 0}).localPosition.x <= target) return std::copysign(hi, localX);
+  for (int i = 0; i < 40; ++i) {
+    const float mid = (lo + hi) / 2;
+    (Pose(t, {0, 0}, {mid, 0}).localPosition.x < target ? lo : hi) = mid;
+  }
+  return std::copysign((lo + hi) / 2, localX);
+}
+
 eCardChoiceStateType Hold(const SwipeTuning& t, float x) {
-  const float T = t.choiceHoldWidthDistance / 100.0f;
+  const float T = t.choiceHoldWidthDistance / t.pixelsPerUnit;
   if (x <= -T) return TYPE_CHOICESSTATE_LEFT;
   if (x >= T) return TYPE_CHOICESSTATE_RIGHT;
   return TYPE_CHOICESSTATE_NONE;

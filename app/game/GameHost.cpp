@@ -111,7 +111,7 @@ bool GameHost::Init(const GameHostOptions& options) {
   World& world = *m.world;
   m.renderer =
       std::make_unique<Renderer>(m.platform.renderer(), world.atlases(), *m.textures, *m.text);
-  world.screen() = m.platform.DrawableSize();
+  FitScreen();
   const fs::path atlasDir = Resources::BuildAssetsDir() / "atlases";
   for (const std::string& name : AtlasFiles::Names(atlasDir))
     if (!m.textures->LoadAtlas(world.atlases(), atlasDir, name)) Log::Warning(m.textures->error());
@@ -133,9 +133,22 @@ std::vector<InputEvent> GameHost::PumpEvents(std::vector<InputEvent> pending) {
   for (const InputEvent& e : events) {
     if (e.type == InputEvent::Type::FocusLost || e.type == InputEvent::Type::FocusGained)
       OnFocus(e.type == InputEvent::Type::FocusGained);
+    if (e.type == InputEvent::Type::ScreenChanged) FitScreen();
     impl_->world->FeedInput(e);
   }
   return events;
+}
+
+void GameHost::ResizeWindow(int widthPx, int heightPx) {
+  impl_->platform.ResizeWindow(widthPx, heightPx);
+}
+
+void GameHost::FitScreen() {
+  Impl& m = *impl_;
+  const Platform::GameArea area = m.platform.Area();
+  m.world->SetScreen(area.size);
+  const bool bars = area.size.widthPx != m.platform.DrawableSize().widthPx;
+  m.renderer->SetViewport(area.x, area.y, bars ? area.size.widthPx : 0, area.size.heightPx);
 }
 
 void GameHost::OnFocus(bool focused) {
@@ -169,7 +182,7 @@ bool GameHost::SavePng(const fs::path& file) {
 void GameHost::Draw() {
   Impl& m = *impl_;
   World& world = *m.world;
-  world.screen() = m.platform.DrawableSize();
+  FitScreen();
   SceneDraw::Build(world, m.list);
   m.renderer->Draw(m.list, false);
   // A scene change is shot once the black fade has cleared, so the picture shows the scene.

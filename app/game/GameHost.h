@@ -48,6 +48,8 @@ class GameHost {
   std::vector<InputEvent> PumpEvents(std::vector<InputEvent> pending = {});
   // Draws the frame and presents it; due captures are written into captureDir.
   void Draw();
+  // Resizes the window; the size change arrives with the next events (tests).
+  void ResizeWindow(int widthPx, int heightPx);
   // Writes the frame last drawn.
   bool SavePng(const std::filesystem::path& file);
   // Where scene-change and requested captures go; unset: none are written.
@@ -55,6 +57,8 @@ class GameHost {
 
  private:
   void OnFocus(bool focused);
+  // The world's screen and the renderer's area follow the window (side bars when it is wide).
+  void FitScreen();
   void Capture(const std::string& label);
 
   struct Impl;

@@ -1,5 +1,7 @@
 #include "cards/scene/CardSpeechPanel.h"
 
+#include <algorithm>
+
 #include "cards/scene/CardLook.h"
 #include "cards/scene/CardText.h"
 #include "common/Check.h"
@@ -100,5 +102,10 @@ void CardSpeechPanel::PlaceText() {
               (100 * balloonHeight * 0.5f + 100 * balloonHeight / -3.0f);
   textRect_->pivot = mirrored ? Vec2{0, 1} : Vec2{1, 1};
   uiTextObj->alignment = mirrored ? TextAlign::UpperLeft : TextAlign::UpperRight;
+  // A card held far out takes its balloon to the screen's edge: the text stays on the screen.
+  const float boxW = textRect_->sizeDelta.x * textRect_->scale();
+  const float screenW = static_cast<float>(world().screen().widthPx);
+  const float left = mirrored ? canvas.x : canvas.x - boxW;
+  canvas.x += std::clamp(left, 0.0f, std::max(0.0f, screenW - boxW)) - left;
   textRect_->SetScreenPosition(canvas);
 }

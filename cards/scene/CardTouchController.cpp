@@ -15,13 +15,24 @@
 #include "engine/core/World.h"
 
 void CardTouchController::Start() {
-  if (tuning.maxMoveWidthDistance <= 0) tuning = CardFeel::Swipe();
-  tuning = CardDragGeometry::ScaleToScreen(tuning, world().screen());
+  setTuning_ = tuning.maxMoveWidthDistance > 0 ? tuning : CardFeel::Swipe();
+  FitToScreen();
   cardControlCast = node().GetComponent<CardControl>();
   LI_CHECK(cardControlCast, "the finger's controller sits beside the card factory");
 }
 
+void CardTouchController::FitToScreen() {
+  World& w = world();
+  screenGeneration_ = w.screenGeneration();
+  tuning =
+      CardDragGeometry::ScaleToScreen(setTuning_, w.screen(), w.camera().PixelsPerUnit(w.screen()));
+}
+
 void CardTouchController::Update(float) {
+  // A new size waits for the hand to let go; the camera fits it first (the director steps
+  // before the deck).
+  if (world().screenGeneration() != screenGeneration_ && !pointerDragging_ && !keyDragging())
+    FitToScreen();
   UpdateKeys();
   UpdatePointer();
 }
@@ -75,7 +86,11 @@ bool CardTouchController::CheckPlayingCardTouched(Vec2 touchPos) {
 void CardTouchController::TouchBegin(Vec2 touchPos) {
   if (!CheckPlayingCardTouched(touchPos)) return;
   firstTouchPos = beforeTouchPos = nowTouchPos = touchPos;
-  DeckCard* card = CardComponent(*selectPlayingCard.get());
+  // A card caught on its way back stops there and goes on under the finger from where it is.
+  Node& picked = *selectPlayingCard.get();
+  world().tweens().Kill(&picked);
+  firstTouchPos.x -= CardDragGeometry::FingerTravelFor(tuning, picked.localPosition.x);
+  DeckCard* card = CardComponent(picked);
   if (auto* clue = dynamic_cast<ClueItemCard*>(card))
     clue->SetHold(TYPE_CHOICESSTATE_NONE);
   else if (card)

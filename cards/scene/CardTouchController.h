@@ -19,7 +19,7 @@ class CardTouchController final : public Component {
   NodeRef selectPlayingCard;
   CardControl* cardControlCast = nullptr;
   bool isTouchingPlayCard = false;
-  SwipeTuning tuning;  // the feel as set; rescaled to the screen at start
+  SwipeTuning tuning;  // the feel as set; rescaled to the screen at start and on a new size
   const char* layerName = "cardcamera";
 
   void Start() override;
@@ -37,6 +37,9 @@ class CardTouchController final : public Component {
   bool keyDragging() const { return keySide_ != 0; }
 
  private:
+  void FitToScreen();
+  SwipeTuning setTuning_;
+  uint64_t screenGeneration_ = 0;
   DeckCard* CardComponent(Node& card) const;
   void UpdatePointer();
   void UpdateKeys();

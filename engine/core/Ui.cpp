@@ -99,7 +99,7 @@ void Run(World& world) {
   ForEachCanvas(world, [&](Node& node, Canvas& canvas) {
     const UiRect full{0, 0, static_cast<float>(screen.widthPx),
                       static_cast<float>(screen.heightPx)};
-    LayoutNode(node, full, canvas.ScaleFactor(screen.widthPx));
+    LayoutNode(node, full, Canvas::ScaleFactor(screen));
   });
 }
 

@@ -11,11 +11,14 @@
 //   UiLayout      computes every rectangle; hit tests for "the pointer is over a widget"
 #pragma once
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "common/Color.h"
 #include "common/SpriteHandle.h"
+#include "engine/core/Camera.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Drawable.h"
 #include "engine/core/Math.h"
@@ -31,8 +34,11 @@ class Canvas final : public Component {
   static constexpr float kReferenceWidth = 1242.0f;
   static constexpr float kReferenceHeight = 2208.0f;
   int sortOrder = 0;  // canvases draw in this order, above the world
-  static float ScaleFactor(int screenWidthPx) {
-    return static_cast<float>(screenWidthPx) / kReferenceWidth;
+  // The reference screen fits whole: scaled to the width on screens as tall as it or taller,
+  // to the height on wider ones (tablets), whose extra width lies at the sides.
+  static float ScaleFactor(const ScreenSize& screen) {
+    return std::min(static_cast<float>(screen.widthPx) / kReferenceWidth,
+                    static_cast<float>(screen.heightPx) / kReferenceHeight);
   }
 };
 

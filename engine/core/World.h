@@ -97,7 +97,16 @@ class World {
   InputState& input() { return input_; }
   Camera& camera() { return camera_; }
   Physics2D& physics() { return *physics_; }
-  ScreenSize& screen() { return screen_; }
+  const ScreenSize& screen() const { return screen_; }
+  // A new size (a resized window, a turned phone) counts up screenGeneration(): what is laid
+  // out for the screen compares it in its step and lays out again.
+  void SetScreen(ScreenSize size) {
+    if (size.widthPx == screen_.widthPx && size.heightPx == screen_.heightPx) return;
+    screen_ = size;
+    ++screenGeneration_;
+    redraw_ = true;
+  }
+  uint64_t screenGeneration() const { return screenGeneration_; }
   SpriteAtlasRegistry& atlases() { return atlases_; }
 
   // Keeps the loop stepping while set (a physics body in flight, say); counted.
@@ -137,6 +146,7 @@ class World {
   std::vector<std::string> captures_;
   Camera camera_;
   ScreenSize screen_;
+  uint64_t screenGeneration_ = 0;
   SpriteAtlasRegistry atlases_;
   uint64_t steps_ = 0;
   int frameHolds_ = 0;

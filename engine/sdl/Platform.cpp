@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -61,12 +62,25 @@ ScreenSize Platform::DrawableSize() const {
   return {w, h};
 }
 
+Platform::GameArea Platform::AreaFor(ScreenSize drawable) {
+  GameArea area{0, 0, drawable};
+  if (drawable.widthPx <= 0 || drawable.aspect() >= kMinAspect) return area;
+  area.size.widthPx = std::max(1, static_cast<int>(std::lround(drawable.heightPx / kMinAspect)));
+  area.x = (drawable.widthPx - area.size.widthPx) / 2;
+  return area;
+}
+
+void Platform::ResizeWindow(int widthPx, int heightPx) {
+  SDL_SetWindowSize(window_, widthPx, heightPx);
+}
+
 Vec2 Platform::ToPixels(float windowX, float windowY) const {
   int ww = 1, wh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   const ScreenSize s = DrawableSize();
-  return {windowX * static_cast<float>(s.widthPx) / static_cast<float>(ww),
-          windowY * static_cast<float>(s.heightPx) / static_cast<float>(wh)};
+  const GameArea area = AreaFor(s);
+  return {windowX * static_cast<float>(s.widthPx) / static_cast<float>(ww) - area.x,
+          windowY * static_cast<float>(s.heightPx) / static_cast<float>(wh) - area.y};
 }
 
 namespace {
@@ -122,9 +136,10 @@ void Platform::Translate(const void* raw, std::vector<InputEvent>& out) {
       const InputEvent::Type type = e.type == SDL_FINGERDOWN ? InputEvent::Type::PointerDown
                                     : e.type == SDL_FINGERUP ? InputEvent::Type::PointerUp
                                                              : InputEvent::Type::PointerMove;
+      const GameArea area = AreaFor(s);
       out.push_back({type,
-                     {e.tfinger.x * static_cast<float>(s.widthPx),
-                      e.tfinger.y * static_cast<float>(s.heightPx)}});
+                     {e.tfinger.x * static_cast<float>(s.widthPx) - area.x,
+                      e.tfinger.y * static_cast<float>(s.heightPx) - area.y}});
       break;
     }
     case SDL_KEYDOWN:
@@ -166,9 +181,13 @@ void Platform::WaitForEvent(int timeoutMs, std::vector<InputEvent>& out) {
   if (SDL_WaitEventTimeout(&e, timeoutMs)) Translate(&e, out);
 }
 
-void Platform::Push(const InputEvent& e, PointerDevice device) {
+void Platform::Push(const InputEvent& event, PointerDevice device) {
   SDL_Event ev{};
   const ScreenSize s = DrawableSize();
+  // Positions come in the game's area, as the world sees them.
+  InputEvent e = event;
+  const GameArea area = AreaFor(s);
+  e.positionPx = e.positionPx + Vec2{static_cast<float>(area.x), static_cast<float>(area.y)};
   switch (e.type) {
     case InputEvent::Type::PointerDown:
     case InputEvent::Type::PointerMove:

@@ -45,6 +45,18 @@ class Platform {
 
   // Drawable size in pixels (differs from the window size on high-DPI screens).
   ScreenSize DrawableSize() const;
+  // Where the game draws inside the drawable: all of it, unless the window is wider than
+  // 3:4 (a landscape window, say), where the portrait game keeps the full height and the
+  // sides are bars. Pointer positions arrive relative to it.
+  struct GameArea {
+    int x = 0, y = 0;
+    ScreenSize size;
+  };
+  static constexpr float kMinAspect = 4.0f / 3.0f;  // height / width
+  static GameArea AreaFor(ScreenSize drawable);
+  GameArea Area() const { return AreaFor(DrawableSize()); }
+  // Resizes the window, as a player dragging its corner would (tests).
+  void ResizeWindow(int widthPx, int heightPx);
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Window* window() const { return window_; }
   bool headless() const { return headless_; }

@@ -74,9 +74,21 @@ void Renderer::DrawComposed(const DrawList& list) {
 
 void Renderer::Draw(const DrawList& list, bool present) {
   DrawComposed(list);
-  SDL_SetRenderDrawColor(renderer_, Byte(list.clearColor.r), Byte(list.clearColor.g),
-                         Byte(list.clearColor.b), 255);
-  SDL_RenderClear(renderer_);
+  const Color& bg = list.clearColor;
+  if (viewport_.w > 0) {
+    constexpr float kBarShade = 0.55f;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r * kBarShade), Byte(bg.g * kBarShade),
+                           Byte(bg.b * kBarShade), 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect area{viewport_.x, viewport_.y, viewport_.w, viewport_.h};
+    SDL_RenderSetViewport(renderer_, &area);
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+  } else {
+    SDL_SetRenderDrawColor(renderer_, Byte(bg.r), Byte(bg.g), Byte(bg.b), 255);
+    SDL_RenderClear(renderer_);
+  }
   DrawItems(list.items);
   if (present) SDL_RenderPresent(renderer_);
   text_.EndFrame();

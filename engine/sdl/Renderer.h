@@ -25,6 +25,9 @@ class Renderer {
 
   // Clears, draws the list, and (with present) shows the frame.
   void Draw(const DrawList& list, bool present = true);
+  // Draws into that part of the output only (x, y, w, h in output pixels); the rest is
+  // cleared darker, as bars. A zero width draws over the whole output.
+  void SetViewport(int x, int y, int w, int h) { viewport_ = {x, y, w, h}; }
   void Present();
   // Writes the last drawn frame as a PNG; false when it cannot.
   bool SavePng(const std::filesystem::path& file);
@@ -42,6 +45,9 @@ class Renderer {
   TextureStore& textures_;
   TextCache& text_;
   bool clipOn_ = false;
+  struct Viewport {
+    int x = 0, y = 0, w = 0, h = 0;
+  } viewport_;
   struct Target {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;

@@ -1,5 +1,7 @@
 #include "run/scene/GameDirector.h"
 
+#include <algorithm>
+
 #include "common/Check.h"
 #include "common/Clips.h"
 #include "content/Statics.h"
@@ -16,16 +18,28 @@ bool GameDirector::IsTallScreen(const ScreenSize& screen) {
   return aspect > kTallAspectMin && aspect < kTallAspectMax;
 }
 
+float GameDirector::OrthographicSizeFor(const ScreenSize& screen) {
+  if (IsTallScreen(screen)) return kTallOrthographicSize;
+  return std::max(Camera::kReferenceSize,
+                  Camera::kReferenceSize * screen.aspect() / kReferenceAspect);
+}
+
+void GameDirector::FitCamera() {
+  World& w = world();
+  screenGeneration_ = w.screenGeneration();
+  mainCamera->orthographicSize = OrthographicSizeFor(w.screen());
+  GameServices::getInstance(w)->playerData().isIphoneX = IsTallScreen(w.screen());
+}
+
+void GameDirector::Update(float) {
+  if (world().screenGeneration() != screenGeneration_) FitCamera();
+}
+
 void GameDirector::Awake() {
   World& w = world();
   if (!mainCamera) mainCamera = &w.camera();
   GameServices& services = *GameServices::getInstance(w);
-  PlayerDataManager& playerData = services.playerData();
-  playerData.isIphoneX = false;
-  if (IsTallScreen(w.screen())) {
-    mainCamera->orthographicSize = kTallOrthographicSize;
-    playerData.isIphoneX = true;
-  }
+  FitCamera();
   TranslateManager::getInstance(w)->mainCamera = mainCamera;
   SceneChangeEffectCanvas* fade = SceneChangeEffectCanvas::Find(w);
   LI_CHECK(fade, "the host makes the scene-change fade before any scene");

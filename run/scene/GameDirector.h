@@ -18,6 +18,7 @@ class GameDirector final : public Component, public IGameDirector {
   static constexpr float kTallAspectMin = 2.1f;
   static constexpr float kTallAspectMax = 2.2f;
   static constexpr float kTallOrthographicSize = 13.5f;
+  static constexpr float kReferenceAspect = 2208.0f / 1242.0f;  // height / width
   static constexpr float kFadeSec = 1.2f;
   static constexpr float kGameOverFadeSec = 1.5f;
   static constexpr float kGameOverGrey = 34.0f;  // of 255
@@ -32,13 +33,21 @@ class GameDirector final : public Component, public IGameDirector {
 
   // True (and the size to use) for the tall-screen band.
   static bool IsTallScreen(const ScreenSize& screen);
+  // The camera's half height for a screen: the tall band's own; the reference size on
+  // screens up to 16:9 and wider; on other taller ones the reference width (12.42 units)
+  // fits across, so the card keeps its share of the width and clears the lines around it.
+  static float OrthographicSizeFor(const ScreenSize& screen);
 
   void Awake() override;
+  void Update(float dtSec) override;
   void ChangeResultScene() override;
   void GameOver() override;
   void RunAfter(float delaySec, std::function<void()> step) override;
 
  private:
+  void FitCamera();
+
   SoundManager* sound_ = nullptr;
+  uint64_t screenGeneration_ = 0;
   bool resultRequested_ = false;
 };

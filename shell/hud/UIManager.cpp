@@ -58,10 +58,29 @@ void UIManager::InitHud() {
     row->GetStateIconByType(type)->ChangeGaugeState(
         static_cast<float>(playerData->stateNumDic.Get(type)) / CommonConfig::MAX_STATE_NUM, false);
   RenewSurviveCntUi();
-  if (layoutApplied_) return;
-  layoutApplied_ = true;
+  if (!layoutApplied_) {
+    layoutApplied_ = true;
+    built_ = {RectOf(surviveCntUiObj)->anchoredPosition, RectOf(stateUiObj)->anchoredPosition,
+              RectOf(questionTextUiObj)->anchoredPosition,
+              RectOf(charcterNameUiObj)->anchoredPosition, RectOf(cardDeckUiObj)->sizeDelta};
+  }
+  ApplyScreenLayout();
+}
+
+void UIManager::Update(float) {
+  if (layoutApplied_ && world().screenGeneration() != screenGeneration_) ApplyScreenLayout();
+}
+
+void UIManager::ApplyScreenLayout() {
+  screenGeneration_ = world().screenGeneration();
+  RectOf(surviveCntUiObj)->anchoredPosition = built_.survivor;
+  RectOf(stateUiObj)->anchoredPosition = built_.stateRow;
+  MoveLineTo(questionTextUiObj, built_.question);
+  MoveLineTo(charcterNameUiObj, built_.speaker);
+  RectOf(cardDeckUiObj)->sizeDelta = built_.cardSize;
   if (playerData->isIphoneX) ApplyTallScreenLayout();
   FitCardDeckUi();
+  world().RequestRedraw();
 }
 
 void UIManager::ApplyTallScreenLayout() {
@@ -69,7 +88,6 @@ void UIManager::ApplyTallScreenLayout() {
   RectOf(stateUiObj)->anchoredPosition.y -= L::kTallStatRowDown;
   MoveLineTo(questionTextUiObj,
              RectOf(questionTextUiObj)->anchoredPosition - Vec2{0, L::kTallQuestionDown});
-  world().RequestRedraw();
 }
 
 void UIManager::FitCardDeckUi() {
@@ -78,12 +96,11 @@ void UIManager::FitCardDeckUi() {
   const float a = Camera::kReferenceSize / w.camera().orthographicSize;
   const float b = w.screen().aspect() / L::kReferenceAspect;
   const float k = a * b;
-  if (!(k > 1)) return;
+  if (!(k > 1.0001f)) return;
   card->sizeDelta = card->sizeDelta * k;
   const RectTransform* speaker = RectOf(charcterNameUiObj);
   const float drop = card->sizeDelta.y * 0.5f + speaker->sizeDelta.y * 0.5f + L::kSpeakerGap;
   MoveLineTo(charcterNameUiObj, card->anchoredPosition - Vec2{0, drop});
-  w.RequestRedraw();
 }
 
 void UIManager::HideAllAdviceDot() {

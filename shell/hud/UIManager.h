@@ -31,9 +31,11 @@ class UIManager final : public Component, public IGameHud {
   uint32_t fontId = 1;
 
   // Start-up, before the first card: the gauges at the saved values, the survivor count,
-  // the tall-screen offsets and the card widget's size for the camera. The layout steps run
-  // once.
+  // the tall-screen offsets and the card widget's size for the camera. The layout is worked
+  // out from the places the builder gave, so it applies once however often this runs, and
+  // again from those places when the screen changes size.
   void InitHud();
+  void Update(float dtSec) override;
 
   // IGameHud.
   void HideAllAdviceDot() override;
@@ -53,7 +55,14 @@ class UIManager final : public Component, public IGameHud {
   BottomPanelUi* bottomPanelUi() const;
 
  private:
+  void ApplyScreenLayout();
   void ApplyTallScreenLayout();
   void FitCardDeckUi();
+  // Where the builder put the widgets the layout moves.
+  struct BuiltLayout {
+    Vec2 survivor, stateRow, question, speaker, cardSize;
+  };
+  BuiltLayout built_;
   bool layoutApplied_ = false;
+  uint64_t screenGeneration_ = 0;
 };

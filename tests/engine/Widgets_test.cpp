@@ -9,7 +9,7 @@ namespace {
 // A reference-sized screen: canvas units are pixels.
 struct Screen {
   Screen() {
-    world.screen() = {1242, 2208};
+    world.SetScreen({1242, 2208});
     canvas = &world.sceneRoot().AddChild("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<RectTransform>().Stretch();

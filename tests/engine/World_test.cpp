@@ -117,7 +117,7 @@ TEST_F(WorldTest, NodeRefsEmptyWhenTheNodeGoes) {
 
 TEST(UiDraw, WidgetsTurnWithTheirAncestors) {
   World world;
-  world.screen() = {1242, 2208};
+  world.SetScreen({1242, 2208});
   Node& canvas = world.sceneRoot().AddChild("Canvas");
   canvas.AddComponent<Canvas>();
   canvas.AddComponent<RectTransform>().Stretch();
@@ -159,7 +159,7 @@ TEST(Transform, ChildrenComposeWithTheirParents) {
 
 TEST(SceneDraw, SpritesSortByLayerOrderAndDepthThenWidgets) {
   World world;
-  world.screen() = {1242, 2208};
+  world.SetScreen({1242, 2208});
   const uint32_t atlas =
       world.atlases().AddAtlas("a", 64, 64, std::vector<SpriteInfo>{{"s", 0, 0, 64, 64}});
   SortingLayers::Define({"Default", "card"});
@@ -199,7 +199,7 @@ TEST(SceneDraw, SpritesSortByLayerOrderAndDepthThenWidgets) {
 
 TEST(UiLayout, AnchorsPivotAndScreenPositions) {
   World world;
-  world.screen() = {621, 1104};  // half the reference: canvas scale 0.5
+  world.SetScreen({621, 1104});  // half the reference: canvas scale 0.5
   Node& canvas = world.sceneRoot().AddChild("Canvas");
   canvas.AddComponent<Canvas>();
   canvas.AddComponent<RectTransform>().Stretch();

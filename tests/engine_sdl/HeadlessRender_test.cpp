@@ -29,7 +29,7 @@ TEST(HeadlessRender, KoreanTextReachesThePng) {
   EXPECT_EQ(text.FontId("nope"), 0u);
 
   World world;
-  world.screen() = platform.DrawableSize();
+  world.SetScreen(platform.DrawableSize());
   ASSERT_EQ(world.screen().widthPx, 400);
   Renderer renderer(platform.renderer(), world.atlases(), textures, text);
   Node& canvas = world.sceneRoot().AddChild("Canvas");
@@ -105,7 +105,7 @@ TEST(HeadlessRender, ComposedGroupMasksItsContentsAndTurnsAsOne) {
   TextureStore textures(platform.renderer());
   TextCache text(platform.renderer());
   World world;
-  world.screen() = platform.DrawableSize();
+  world.SetScreen(platform.DrawableSize());
   world.camera().orthographicSize = 2;  // 100 pixels per unit on a 400-pixel screen
   SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
   SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));

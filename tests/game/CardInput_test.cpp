@@ -117,3 +117,29 @@ TEST(CardInput, AResizedWindowWakesTheLoopToDraw) {
   EXPECT_TRUE(g.world().redrawRequested());
 }
 }  // namespace
+
+namespace {
+// A card let go short of the answer springs back; caught again on the way, it stops where it
+// is and follows the new finger from there, with no jump back to the middle.
+TEST(CardInput, ACardCaughtOnItsWayBackGoesOnFromWhereItIs) {
+  for (const ScreenSize screen : {ScreenSize{540, 960}, ScreenSize{1080, 2400}}) {
+    GameSceneHarness g(Options{.widthPx = screen.widthPx, .heightPx = screen.heightPx});
+    ASSERT_TRUE(g.ok());
+    g.Load("GameScene");
+    ASSERT_TRUE(g.WaitForControllableCard());
+    Node* card = g.topCard();
+    const float ppu = g.world().camera().PixelsPerUnit(g.world().screen());
+    g.Drag({-screen.widthPx * 0.1f, 0});  // short of the answer: it springs back
+    ASSERT_EQ(g.run().answerCount(), 0);
+    g.Step(3);
+    const float caughtAtPx = card->localPosition.x * ppu;
+    ASSERT_LT(caughtAtPx, -5) << "still on its way back";
+    g.Drag({-4, 0}, false, 2);
+    const float nowPx = card->localPosition.x * ppu;
+    EXPECT_NEAR(nowPx, caughtAtPx - 4, 2.5f) << screen.widthPx;
+    g.Step(20);  // the spring-back does not go on under the finger
+    EXPECT_NEAR(card->localPosition.x * ppu, nowPx, 0.5f);
+    g.Release();
+  }
+}
+}  // namespace

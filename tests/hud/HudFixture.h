@@ -62,7 +62,7 @@ class HudScene {
   explicit HudScene(const HudOptions& options = {}) {
     GameServices& services = GameServices::Create(world, {"", 1, true});
     cast = std::make_unique<CharacterManager>(services.userData(), services.random());
-    world.screen() = options.screen;
+    world.SetScreen(options.screen);
     world.camera().orthographicSize = options.cameraSize;
     if (options.sprites) AddHudAtlases(world);
     canvas = &world.sceneRoot().AddChild("Canvas");

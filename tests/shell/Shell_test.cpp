@@ -177,7 +177,7 @@ Node& Widget(Node& parent, const char* name, Vec2 pos, Vec2 size) {
 
 TEST(Widgets, VisibilityOpacityTranslationAndPress) {
   World world;
-  world.screen() = {1242, 2208};
+  world.SetScreen({1242, 2208});
   Node& canvas = world.sceneRoot().AddChild("Canvas");
   canvas.AddComponent<Canvas>();
   canvas.AddComponent<RectTransform>().Stretch();
@@ -226,7 +226,7 @@ TEST(Widgets, VisibilityOpacityTranslationAndPress) {
 
 TEST(Widgets, ButtonClicksOnlyWhenReleasedOverIt) {
   World world;
-  world.screen() = {1242, 2208};
+  world.SetScreen({1242, 2208});
   Node& canvas = world.sceneRoot().AddChild("Canvas");
   canvas.AddComponent<Canvas>();
   canvas.AddComponent<RectTransform>().Stretch();
@@ -250,7 +250,7 @@ TEST(Widgets, ButtonClicksOnlyWhenReleasedOverIt) {
 namespace {
 TEST(SettingPanelUi, TogglesChangeTheirPictureAndNothingElse) {
   World world;
-  world.screen() = {1242, 2208};
+  world.SetScreen({1242, 2208});
   GameServices* services = &GameServices::Create(world, {"", 1, true});
   const uint32_t ui =
       world.atlases().AddAtlas("ingame", 64, 64,

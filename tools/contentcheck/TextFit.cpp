@@ -24,15 +24,15 @@ struct Widget {
   float fontSize;
 };
 
-// The narrowest supported screen and the reference one, by width in pixels.
-constexpr int kScreenWidths[] = {540, 1242};
+// The narrowest supported screen and the reference one.
+constexpr ScreenSize kScreens[] = {{540, 960}, {1242, 2208}};
 
 class Fitter {
  public:
   Fitter(TextMeasure& m, std::vector<ContentFinding>& out) : m_(m), out_(out) {}
 
   void Fit(const Widget& w, const std::string& text, const std::string& where) {
-    for (int screen : kScreenWidths) {
+    for (const ScreenSize& screen : kScreens) {
       const float scale = Canvas::ScaleFactor(screen);
       const int px = std::max(1, static_cast<int>(std::lround(w.fontSize * scale)));
       const int boxW = static_cast<int>(w.size.x * scale);
@@ -43,7 +43,7 @@ class Fitter {
         out_.push_back({true, where,
                         std::string("\"") + text + "\" takes " + std::to_string(s.lines) +
                             " lines in the " + w.name + " (" + std::to_string(maxLines) + " fit, " +
-                            std::to_string(screen) + " px wide screen)"});
+                            std::to_string(screen.widthPx) + " px wide screen)"});
         return;
       }
       if (s.w > boxW) {
