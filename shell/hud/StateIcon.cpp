@@ -62,29 +62,39 @@ void StateIcon::ChangeGaugeState(float value, bool isAction) {
 void StateIcon::RenewLowWarning() {
   // A hair above the line still counts, for a value that came through a division.
   const bool low = gaugeValue * CommonConfig::MAX_STATE_NUM <= kLowGauge + 1e-3f;
-  if (low == lowWarning_) return;
-  lowWarning_ = low;
+  if (!low && !lowWarning_) return;
   Image* halo = haloImage();
   World& w = world();
   w.tweens().Kill(halo);
   w.RequestRedraw();
   if (low) {
-    halo->enabled = true;
-    halo->color = warningColor;
-    halo->color.a = kLowPulseMinAlpha;
-    PulseLowWarning(true);
+    if (!lowWarning_) {
+      halo->enabled = true;
+      halo->color = warningColor;
+      halo->color.a = kLowPulseMinAlpha;
+    }
+    lowWarning_ = true;
+    PulseLowWarning(true, kLowPulseBeats);  // on from where the halo stands
     return;
   }
+  lowWarning_ = false;
   TweenShortcuts::Fade(w, *halo, 0, kLowFadeOutSec).OnComplete([this] {
     if (!lowWarning_) haloImage()->enabled = false;
   });
 }
 
-void StateIcon::PulseLowWarning(bool brighten) {
-  TweenShortcuts::Fade(world(), *haloImage(), brighten ? kLowPulseMaxAlpha : kLowPulseMinAlpha,
+void StateIcon::PulseLowWarning(bool brighten, int beatsLeft) {
+  Image& halo = *haloImage();
+  if (beatsLeft <= 0) {
+    TweenShortcuts::Fade(world(), halo, kLowHoldAlpha, kLowPulseSec / 2).SetEase(Ease::InOutQuad);
+    return;
+  }
+  TweenShortcuts::Fade(world(), halo, brighten ? kLowPulseMaxAlpha : kLowPulseMinAlpha,
                        kLowPulseSec / 2)
       .SetEase(Ease::InOutQuad)
-      .OnComplete([this, brighten] { PulseLowWarning(!brighten); });
+      .OnComplete([this, brighten, beatsLeft] {
+        PulseLowWarning(!brighten, brighten ? beatsLeft : beatsLeft - 1);
+      });
 }
 
 void StateIcon::StopLowWarning() {

@@ -232,14 +232,25 @@ TEST(LowGauge, PulsesAtTwentyOrBelowAndFadesAbove) {
   Image& halo = *g.haloImage();
   g.ChangeGaugeState(20 / 100.0f, false);
   EXPECT_EQ(halo.color.r, g.warningColor.r);
-  // Up and down, period after period.
+  // Up and down, period after period, then lit and still.
   const float period = StateIcon::kLowPulseSec;
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < StateIcon::kLowPulseBeats; ++i) {
     s.StepFor(period / 2);
     EXPECT_NEAR(halo.color.a, StateIcon::kLowPulseMaxAlpha, 0.02f) << i;
     s.StepFor(period / 2);
     EXPECT_NEAR(halo.color.a, StateIcon::kLowPulseMinAlpha, 0.02f) << i;
   }
+  s.StepFor(period / 2);
+  EXPECT_NEAR(halo.color.a, StateIcon::kLowHoldAlpha, 0.02f);
+  s.StepFor(period);
+  EXPECT_NEAR(halo.color.a, StateIcon::kLowHoldAlpha, 0.02f);
+  EXPECT_TRUE(halo.enabled);
+  // Another change while low beats again.
+  g.ChangeGaugeState(0.12f, false);
+  s.StepFor(period / 2);
+  EXPECT_NEAR(halo.color.a, StateIcon::kLowPulseMaxAlpha, 0.02f);
+  s.StepFor(period / 2);
+  EXPECT_NEAR(halo.color.a, StateIcon::kLowPulseMinAlpha, 0.02f);
   g.ChangeGaugeState(0.21f, true);
   EXPECT_FALSE(g.isLowWarning());
   s.StepFor(StateIcon::kLowFadeOutSec + 0.05f);
