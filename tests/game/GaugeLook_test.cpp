@@ -80,9 +80,10 @@ void SetGauges(GameSceneHarness& g, float value) {
 }
 
 TEST(GaugeLook, TheFillCoversTheValuesShareOfEachShape) {
-  // Points of 100. The headless renderer copies a scaled sprite to whole pixels, and the fill's
-  // cut lands up to two rows of the icon off: on phone sizes the share runs up to 7.4 points
-  // under the value near the top (at the reference size 3.6).
+  // Points of 100. The headless renderer's plain copies cut their rectangles to whole pixels
+  // by truncation, so the fill's shorter copy ends up to two rows above the empty icon's
+  // bottom: on phone sizes the share runs up to 7.4 points under the value (3.1 with the
+  // copies' edges rounded one by one).
   constexpr double kTolerance = 8;
   const int values[] = {0, 10, 25, 50, 75, 90, 100};
   struct Size {
