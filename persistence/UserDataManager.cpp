@@ -15,7 +15,8 @@ namespace {
 constexpr const char* kVersion = "user_version";
 constexpr const char* kWinCnt = "user_wincnt";
 constexpr const char* kKeyCnt = "user_keycnt";
-constexpr const char* kMute = "user_ismuteon";
+constexpr const char* kMute = "user_ismuteon";  // the music
+constexpr const char* kSfxMute = "user_issfxmuteon";
 constexpr const char* kTutorial = "user_isshowtutorial";
 constexpr const char* kNormalEnding = "user_isshownormalending";
 constexpr const char* kRealEnding = "user_isshowrealending";
@@ -143,6 +144,7 @@ void UserDataManager::Load() {
   for (int id : specialClues) clueSpecialInfoUnlockDataDic[id] = ReadFlag(ClueSpecialInfoKey(id));
 
   isMuteOn = ReadFlag(kMute);
+  isSfxMuteOn = ReadFlag(kSfxMute);
 
   keyCnt = ReadCount(kKeyCnt, kMaxCount, true);
 
@@ -216,6 +218,11 @@ void UserDataManager::ChangeClueSpecialInfoUnlockData(int id, bool isUnlock, boo
 void UserDataManager::ChangeIsSoundOn(bool isMuteOn_, bool isSave) {
   isMuteOn = isMuteOn_;
   if (isSave) store_.SetBool(kMute, isMuteOn);
+}
+
+void UserDataManager::ChangeIsSfxMuteOn(bool isSfxMuteOn_, bool isSave) {
+  isSfxMuteOn = isSfxMuteOn_;
+  if (isSave) store_.SetBool(kSfxMute, isSfxMuteOn);
 }
 
 void UserDataManager::ChangeIsShowTutorial(bool value, bool isSave) {

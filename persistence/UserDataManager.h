@@ -25,7 +25,8 @@ class UserDataManager {
   void ChangeClueUnlockData(int id, bool isUnlock, bool isSave);
   void ChangeCharacterSpecialInfoUnlockData(int id, bool isUnlock, bool isSave);
   void ChangeClueSpecialInfoUnlockData(int id, bool isUnlock, bool isSave);
-  void ChangeIsSoundOn(bool isMuteOn_, bool isSave);
+  void ChangeIsSoundOn(bool isMuteOn_, bool isSave);  // the music
+  void ChangeIsSfxMuteOn(bool isSfxMuteOn_, bool isSave);
   void ChangeIsShowTutorial(bool value, bool isSave);
   void ChangeIsShowNormalEnding(bool value, bool isSave);
   void ChangeIsShowRealEnding(bool value, bool isSave);
@@ -49,7 +50,8 @@ class UserDataManager {
   std::map<int, bool> clueUnlockDataDic;
   int unlockClueCnt = 0;
   std::map<int, bool> clueSpecialInfoUnlockDataDic;
-  bool isMuteOn = false;
+  bool isMuteOn = false;     // the music is muted
+  bool isSfxMuteOn = false;  // the effects are muted
   bool isShowTutorial = false;
   bool isShowNormalEnding = false;
   bool isShowRealEnding = false;

@@ -1,23 +1,28 @@
 #include "shell/SettingPanelUi.h"
 
+#include "common/Check.h"
 #include "content/AssetManager.h"
 #include "engine/core/Ui.h"
 #include "engine/core/Widgets.h"
 #include "engine/core/World.h"
 #include "shell/GameServices.h"
+#include "shell/SoundManager.h"
 
 void SettingPanelUi::Start() {
-  isBgmOn = isSfxOn = true;
+  sound_ = SoundManager::existing(world());
+  LI_CHECK(sound_, "the host makes the sound player before any scene");
+  isBgmOn = !sound_->isMute;
+  isSfxOn = !sound_->isSfxMute;
   if (bgmToggle) {
-    bgmToggle->SetIsOn(true, false);
+    bgmToggle->SetIsOn(isBgmOn, false);
     bgmToggle->onValueChanged = [this](bool) { OnBgmToggle(); };
   }
   if (sfxToggle) {
-    sfxToggle->SetIsOn(true, false);
+    sfxToggle->SetIsOn(isSfxOn, false);
     sfxToggle->onValueChanged = [this](bool) { OnSfxToggle(); };
   }
-  Renew(bgmToggle, true, "btn_sound_on", "btn_sound_off");
-  Renew(sfxToggle, true, "btn_sfx_on", "btn_sfx_off");
+  Renew(bgmToggle, isBgmOn, "btn_sound_on", "btn_sound_off");
+  Renew(sfxToggle, isSfxOn, "btn_sfx_on", "btn_sfx_off");
 }
 
 void SettingPanelUi::Renew(Toggle* toggle, bool on, const char* onSprite, const char* offSprite) {
@@ -30,9 +35,11 @@ void SettingPanelUi::Renew(Toggle* toggle, bool on, const char* onSprite, const 
 void SettingPanelUi::OnBgmToggle() {
   isBgmOn = bgmToggle && bgmToggle->isOn;
   Renew(bgmToggle, isBgmOn, "btn_sound_on", "btn_sound_off");
+  sound_->ChangeMute(!isBgmOn);
 }
 
 void SettingPanelUi::OnSfxToggle() {
   isSfxOn = sfxToggle && sfxToggle->isOn;
   Renew(sfxToggle, isSfxOn, "btn_sfx_on", "btn_sfx_off");
+  sound_->ChangeSfxMute(!isSfxOn);
 }

@@ -1,9 +1,11 @@
-// The settings in the game scene's bottom panel: a music toggle and an effects toggle. Each
-// shows its own on / off picture and, by design, changes nothing else.
+// The settings in the game scene's bottom panel: a music toggle and an effects toggle. They
+// start as the sound player stands (the stored flags) and switch its music or effects on and
+// off, each showing its own on / off picture.
 #pragma once
 
 #include "engine/core/Node.h"
 
+class SoundManager;
 class Toggle;
 
 class SettingPanelUi final : public Component {
@@ -20,4 +22,6 @@ class SettingPanelUi final : public Component {
 
  private:
   void Renew(Toggle* toggle, bool on, const char* onSprite, const char* offSprite);
+
+  SoundManager* sound_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "shell/hud/BottomPanelBarBtnUi.h"
 #include "shell/hud/BottomPanelUi.h"
 #include "shell/hud/GameHudLayout.h"
+#include "shell/hud/GaugeFill.h"
 #include "shell/hud/StateIcon.h"
 #include "shell/hud/StateUi.h"
 #include "shell/hud/SurviveCntUi.h"
@@ -28,6 +29,12 @@ class HudBuilder {
       : world_(world), atlas_(world.atlases().AtlasId(L::kAtlas)), fontId_(fontId) {}
 
   SpriteHandle Sprite(const char* name) const { return world_.atlases().Find(atlas_, name); }
+  // How much wider the first sprite is than the second; 1 when either is missing.
+  float SpriteRatio(const std::string& sprite, const std::string& base) const {
+    const SpriteInfo* a = world_.atlases().Info(Sprite(sprite.c_str()));
+    const SpriteInfo* b = world_.atlases().Info(Sprite(base.c_str()));
+    return a && b && b->w > 0 ? static_cast<float>(a->w) / static_cast<float>(b->w) : 1.0f;
+  }
 
   static Node& Widget(Node& parent, const std::string& name, Vec2 pos, Vec2 size,
                       Vec2 anchor = kCentre, Vec2 pivot = kCentre) {
@@ -79,9 +86,18 @@ StateIcon& HudBuilder::Gauge(Node& row, int i) const {
                       {L::kGaugeX[i], L::kGaugeIconY}, L::kGaugeIconSize, kTop);
   AddImage(node, L::kIconSprites[i], L::kIconFallback);
 
+  // The halo's frame is larger than the icon's by the art's margin; both are drawn centred.
+  const std::string iconSprite = L::kIconSprites[i];
+  const std::string haloSprite = iconSprite + "_halo";
+  Node& haloNode =
+      Widget(node, "LowWarning", {0, 0}, L::kGaugeIconSize * SpriteRatio(haloSprite, iconSprite));
+  Image& halo = AddImage(haloNode, haloSprite.c_str(), L::kWhite);
+  halo.enabled = false;
+  halo.color.a = 0;
+
   Node& fillNode = node.AddChild("FullGauge");
   fillNode.AddComponent<RectTransform>().Stretch();
-  const std::string fillSprite = std::string(L::kIconSprites[i]) + "_fill";
+  const std::string fillSprite = iconSprite + "_fill";
   Image& fill = AddImage(fillNode, fillSprite.c_str(), L::kFillFallback[i]);
   fill.fillMethod = FillMethod::Vertical;
   fill.fillAmount = 0.5f;
@@ -99,11 +115,15 @@ StateIcon& HudBuilder::Gauge(Node& row, int i) const {
   StateIcon& icon = node.AddComponent<StateIcon>();
   icon.fullGaugeImageObj = &fillNode;
   icon.adviceDotObj = &dotNode;
+  icon.lowWarningObj = &haloNode;
+  if (const SpriteInfo* info = world_.atlases().Info(fill.sprite))
+    icon.fillCurve = GaugeFill::ForSprite(L::kAtlas, fillSprite, info->h);
   icon.dotSpr = dot.sprite;
   icon.arrowSpr = Sprite("img_advice_arrow_up");
   icon.originColor = fill.color;
   icon.upColor = L::kGaugeUpColor;
   icon.downColor = L::kGaugeDownColor;
+  icon.warningColor = L::kGaugeDownColor;
   return icon;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/Check.h"
+#include "common/CommonConfig.h"
 #include "engine/core/TweenShortcuts.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
@@ -24,6 +25,12 @@ Image* StateIcon::dotImage() const {
   return dot;
 }
 
+Image* StateIcon::haloImage() const {
+  Image* halo = lowWarningObj ? lowWarningObj->GetComponent<Image>() : nullptr;
+  LI_CHECK(halo, "a gauge is built with its low-gauge halo");
+  return halo;
+}
+
 float StateIcon::DotScale(int changeNum) {
   const int size = std::abs(changeNum);
   if (size <= L::kSmallChangeMax) return L::kDotScaleSmall;
@@ -38,16 +45,65 @@ void StateIcon::ChangeGaugeState(float value, bool isAction) {
   World& w = world();
   w.tweens().Kill(fill);
   w.RequestRedraw();
+  RenewLowWarning();
+  const float amount = fillCurve.SpriteFill(value);
   if (!isAction) {
-    fill->fillAmount = value;
+    fill->fillAmount = amount;
     fill->color = originColor;
     return;
   }
   fill->color = value >= old ? upColor : downColor;
-  TweenShortcuts::Fill(w, *fill, value, L::kGaugeFillSec).SetEase(Ease::OutCubic);
+  TweenShortcuts::Fill(w, *fill, amount, L::kGaugeFillSec).SetEase(Ease::OutCubic);
   TweenShortcuts::Color(w, *fill, originColor, L::kGaugeTintBackSec)
       .SetDelay(L::kGaugeTintHoldSec)
       .SetEase(Ease::OutCubic);
+}
+
+void StateIcon::RenewLowWarning() {
+  // A hair above the line still counts, for a value that came through a division.
+  const bool low = gaugeValue * CommonConfig::MAX_STATE_NUM <= kLowGauge + 1e-3f;
+  if (!low && !lowWarning_) return;
+  Image* halo = haloImage();
+  World& w = world();
+  w.tweens().Kill(halo);
+  w.RequestRedraw();
+  if (low) {
+    if (!lowWarning_) {
+      halo->enabled = true;
+      halo->color = warningColor;
+      halo->color.a = kLowPulseMinAlpha;
+    }
+    lowWarning_ = true;
+    PulseLowWarning(true, kLowPulseBeats);  // on from where the halo stands
+    return;
+  }
+  lowWarning_ = false;
+  TweenShortcuts::Fade(w, *halo, 0, kLowFadeOutSec).OnComplete([this] {
+    if (!lowWarning_) haloImage()->enabled = false;
+  });
+}
+
+void StateIcon::PulseLowWarning(bool brighten, int beatsLeft) {
+  Image& halo = *haloImage();
+  if (beatsLeft <= 0) {
+    TweenShortcuts::Fade(world(), halo, kLowHoldAlpha, kLowPulseSec / 2).SetEase(Ease::InOutQuad);
+    return;
+  }
+  TweenShortcuts::Fade(world(), halo, brighten ? kLowPulseMaxAlpha : kLowPulseMinAlpha,
+                       kLowPulseSec / 2)
+      .SetEase(Ease::InOutQuad)
+      .OnComplete([this, brighten, beatsLeft] {
+        PulseLowWarning(!brighten, brighten ? beatsLeft : beatsLeft - 1);
+      });
+}
+
+void StateIcon::StopLowWarning() {
+  lowWarning_ = false;
+  Image* halo = haloImage();
+  world().tweens().Kill(halo);
+  halo->enabled = false;
+  halo->color.a = 0;
+  world().RequestRedraw();
 }
 
 void StateIcon::OnGoldMagnifyingGlass() {

@@ -32,6 +32,7 @@ void StateUi::ShowGameOverLook(int deadIndex) {
     StateIcon* icon = stateIconList[i];
     Text* name = stateNameTextList[i];
     if (!icon) continue;
+    icon->StopLowWarning();
     if (Image* fill = icon->fillImage()) {
       w.tweens().Kill(fill);
       fill->fillAmount = 0;

@@ -15,7 +15,8 @@ class StateUi final : public Component {
   std::array<Text*, 4> stateNameTextList{};
 
   StateIcon* GetStateIconByType(eStateType type) const;
-  // After a wait the gauge that emptied turns opaque white and every other one fades out.
+  // After a wait the low-gauge halos stop, the gauge that emptied turns opaque white and
+  // every other one fades out.
   void GameOver(eGameOverType gameOverType);
 
  private:

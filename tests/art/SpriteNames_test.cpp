@@ -68,6 +68,7 @@ TEST(SpriteNames, EveryInterfaceSprite) {
   for (const char* gauge : {"food", "mental", "talk", "health"}) {
     names.push_back(std::string("icon_") + gauge);
     names.push_back(std::string("icon_") + gauge + "_fill");
+    names.push_back(std::string("icon_") + gauge + "_halo");
   }
   for (int i = 0; i < 7; ++i) names.push_back("img_result_" + std::to_string(i));
   for (const std::string& name : names) EXPECT_TRUE(Drawn().Has("ui", name)) << name;

@@ -42,33 +42,9 @@ eCardType TopKind(GameSceneHarness& g) {
   return g.control().controlCardType;
 }
 
-// A side and a gauge such that the answer cannot lift the gauge from 0.
-bool FindFatalAnswer(const SituationInformation& r, eCardChoiceStateType& side, eStateType& gauge) {
-  for (eCardChoiceStateType s : {TYPE_CHOICESSTATE_LEFT, TYPE_CHOICESSTATE_RIGHT}) {
-    const bool left = s == TYPE_CHOICESSTATE_LEFT;
-    const StateChangeMap& changes = left ? r.leftChangeStateDic : r.rightChangeStateDic;
-    const bool fixed = left ? r.isLeftStateFixedValue : r.isRightStateFixedValue;
-    for (int t = 0; t < 4; ++t) {
-      const auto type = static_cast<eStateType>(t);
-      const int* change = changes.Find(type);
-      if ((fixed && change && *change == 0) || (!fixed && (!change || *change <= 0))) {
-        side = s;
-        gauge = type;
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 // Empties a gauge and answers so that it stays empty: the step finds the player dead.
 void DieOnTheNextAnswer(GameSceneHarness& g) {
-  ASSERT_TRUE(g.WaitForControllableCard());
-  eCardChoiceStateType side{};
-  eStateType gauge{};
-  ASSERT_TRUE(FindFatalAnswer(Current(g), side, gauge));
-  g.session().stateMng.ChangeStateNum(gauge, 0, false);
-  ASSERT_TRUE(g.Answer(side));
+  ASSERT_TRUE(g.AnswerFatally());
   // A clue found by that answer comes first; the empty gauge is found right after it.
   if (TopKind(g) == TYPE_CARD_CLUEITEM) {
     ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_LEFT));

@@ -6,10 +6,12 @@
 
 #include "cards/scene/CardControl.h"
 #include "cards/scene/DeckCard.h"
+#include "content/SituationInformation.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
 #include "engine/sdl/Platform.h"
 #include "persistence/UserDataManager.h"
+#include "run/RunSession.h"
 #include "run/scene/GameRun.h"
 #include "shell/GameServices.h"
 #include "shell/hud/UIManager.h"
@@ -45,6 +47,7 @@ void GameSceneHarness::Init(const Options& options) {
   ho.audio = options.effects;
   ok_ = host_->Init(ho);
   if (!ok_) ADD_FAILURE() << "no headless screen: " << host_->error();
+  if (ok_ && options.effects) options.effects->world = &host_->world();
 }
 
 World& GameSceneHarness::world() {
@@ -142,6 +145,37 @@ bool GameSceneHarness::Answer(eCardChoiceStateType side) {
   const float dx = world().screen().widthPx * 0.4f;
   Drag({side == TYPE_CHOICESSTATE_LEFT ? -dx : dx, 0});
   return run().answerCount() == before + 1;
+}
+
+namespace {
+// A side and a gauge such that the answer cannot lift the gauge from 0.
+bool FindFatalAnswer(const SituationInformation& r, eCardChoiceStateType& side, eStateType& gauge) {
+  for (eCardChoiceStateType s : {TYPE_CHOICESSTATE_LEFT, TYPE_CHOICESSTATE_RIGHT}) {
+    const bool left = s == TYPE_CHOICESSTATE_LEFT;
+    const StateChangeMap& changes = left ? r.leftChangeStateDic : r.rightChangeStateDic;
+    const bool fixed = left ? r.isLeftStateFixedValue : r.isRightStateFixedValue;
+    for (int t = 0; t < 4; ++t) {
+      const auto type = static_cast<eStateType>(t);
+      const int* change = changes.Find(type);
+      if ((fixed && change && *change == 0) || (!fixed && (!change || *change <= 0))) {
+        side = s;
+        gauge = type;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+}  // namespace
+
+bool GameSceneHarness::AnswerFatally() {
+  if (!WaitForControllableCard()) return false;
+  eCardChoiceStateType side{};
+  eStateType gauge{};
+  if (!FindFatalAnswer(*session().situationMng.nowSituationData.situationInfo, side, gauge))
+    return false;
+  session().stateMng.ChangeStateNum(gauge, 0, false);
+  return Answer(side);
 }
 
 CardControl& GameSceneHarness::control() {

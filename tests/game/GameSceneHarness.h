@@ -14,6 +14,7 @@
 #include "engine/core/AudioBackend.h"
 #include "engine/core/Input.h"
 #include "engine/core/Math.h"
+#include "engine/core/World.h"
 #include "support/TempDir.h"
 
 class CardControl;
@@ -25,21 +26,31 @@ class UIManager;
 class World;
 class Node;
 
-// Keeps the effects played, in order.
+// Keeps the effects played, in order, with the world's step each played in (the harness sets
+// the world).
 class EffectLog final : public AudioBackend {
  public:
   void PlayMusic(std::string_view) override {}
   void StopMusic() override {}
   void PauseMusic() override {}
   void ResumeMusic() override {}
-  void PlayEffect(std::string_view clip) override { effects.emplace_back(clip); }
+  void PlayEffect(std::string_view clip) override {
+    effects.emplace_back(clip);
+    steps.push_back(world ? world->stepCount() : 0);
+  }
   bool HasClip(std::string_view) const override { return true; }
   int Count(std::string_view clip) const {
     int n = 0;
     for (const std::string& e : effects) n += e == clip;
     return n;
   }
+  void Clear() {
+    effects.clear();
+    steps.clear();
+  }
   std::vector<std::string> effects;
+  std::vector<uint64_t> steps;
+  const World* world = nullptr;
 };
 
 class GameSceneHarness {
@@ -87,6 +98,9 @@ class GameSceneHarness {
   void Pump();
   // Drags the top card far to one side and lets go; false when no card took it.
   bool Answer(eCardChoiceStateType side);
+  // Empties a gauge that one side of the top card cannot lift from 0 and answers that side;
+  // false when neither side would, or no card took it.
+  bool AnswerFatally();
 
   // The scene's objects.
   CardControl& control();

@@ -8,11 +8,13 @@
 
 #include "cards/scene/CharacterNameText.h"
 #include "cards/scene/QuestionText.h"
+#include "engine/core/AudioBackend.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
 #include "run/CharacterManager.h"
 #include "run/PlayerDataManager.h"
 #include "shell/GameServices.h"
+#include "shell/SoundManager.h"
 #include "shell/hud/GameHud.h"
 #include "shell/hud/GameHudLayout.h"
 #include "shell/hud/StateIcon.h"
@@ -61,6 +63,7 @@ class HudScene {
  public:
   explicit HudScene(const HudOptions& options = {}) {
     GameServices& services = GameServices::Create(world, {"", 1, true});
+    world.keptRoot().AddChild(SoundManager::kTypeName).AddComponent<SoundManager>(audio);
     cast = std::make_unique<CharacterManager>(services.userData(), services.random());
     world.SetScreen(options.screen);
     world.camera().orthographicSize = options.cameraSize;
@@ -98,6 +101,7 @@ class HudScene {
   }
   RectTransform& Rect(Node* node) { return *node->GetComponent<RectTransform>(); }
 
+  SilentAudio audio;
   World world;
   PlayerDataManager player;
   std::unique_ptr<CharacterManager> cast;

@@ -149,7 +149,7 @@ TEST(GaugeFill, FlashesByDirectionAndSettlesBack) {
     s.StepFor(0.35f);  // the tint holds for 0.4 s
     EXPECT_EQ(fill.color, c.rise ? g.upColor : g.downColor);
     s.StepFor(0.15f);
-    EXPECT_FLOAT_EQ(fill.fillAmount, c.to);
+    EXPECT_FLOAT_EQ(fill.fillAmount, g.fillCurve.SpriteFill(c.to));
     EXPECT_NE(fill.color, g.originColor);
     s.StepFor(0.45f);  // 0.4 s held, 0.55 s back
     EXPECT_EQ(fill.color, g.originColor);
@@ -160,25 +160,26 @@ TEST(GaugeFill, ASecondChangeGlidesOnFromWhereTheFillStands) {
   HudScene s;
   StateIcon& g = s.Gauge(TYPE_STATE_FOOD);
   Image& fill = *g.fillImage();
+  const auto amount = [&g](float value) { return g.fillCurve.SpriteFill(value); };
   g.ChangeGaugeState(0.9f, true);
   s.StepFor(0.2f);
   const float midway = fill.fillAmount;
-  ASSERT_GT(midway, 0.5f);
-  ASSERT_LT(midway, 0.9f);
+  ASSERT_GT(midway, amount(0.5f));
+  ASSERT_LT(midway, amount(0.9f));
   g.ChangeGaugeState(0.2f, true);
   EXPECT_EQ(fill.color, g.downColor);  // below the stored 0.9
   s.world.Step();
   EXPECT_LT(fill.fillAmount, midway);
-  EXPECT_GT(fill.fillAmount, 0.2f + (midway - 0.2f) * 0.8f);
+  EXPECT_GT(fill.fillAmount, amount(0.2f) + (midway - amount(0.2f)) * 0.8f);
   s.StepFor(0.5f);
-  EXPECT_FLOAT_EQ(fill.fillAmount, 0.2f);
+  EXPECT_FLOAT_EQ(fill.fillAmount, amount(0.2f));
 
   // Without the animation the fill jumps and the tint is dropped.
   g.ChangeGaugeState(0.6f, false);
-  EXPECT_FLOAT_EQ(fill.fillAmount, 0.6f);
+  EXPECT_FLOAT_EQ(fill.fillAmount, amount(0.6f));
   EXPECT_EQ(fill.color, g.originColor);
   s.StepFor(0.6f);
-  EXPECT_FLOAT_EQ(fill.fillAmount, 0.6f);
+  EXPECT_FLOAT_EQ(fill.fillAmount, amount(0.6f));
 }
 
 TEST(GameOverLook, TheEmptyGaugeStaysWhiteAndTheRestFade) {
@@ -206,5 +207,88 @@ TEST(GameOverLook, TheEmptyGaugeStaysWhiteAndTheRestFade) {
     }
   }
   EXPECT_EQ(row.stateNameTextList[TYPE_STATE_HEALTH]->text, "건강");
+}
+}  // namespace
+
+namespace {
+using hud_test::HudScene;
+
+TEST(LowGauge, PulsesAtTwentyOrBelowAndFadesAbove) {
+  struct Case {
+    float value;
+    bool low;
+  };
+  for (const Case c : {Case{0.21f, false}, Case{0.2f, true}, Case{0.05f, true}, Case{0, true}}) {
+    SCOPED_TRACE(c.value);
+    HudScene s;
+    StateIcon& g = s.Gauge(TYPE_STATE_TALK);
+    g.ChangeGaugeState(c.value, true);
+    EXPECT_EQ(g.isLowWarning(), c.low);
+    EXPECT_EQ(g.haloImage()->enabled, c.low);
+  }
+
+  HudScene s;
+  StateIcon& g = s.Gauge(TYPE_STATE_FOOD);
+  Image& halo = *g.haloImage();
+  g.ChangeGaugeState(20 / 100.0f, false);
+  EXPECT_EQ(halo.color.r, g.warningColor.r);
+  // Up and down, period after period, then lit and still.
+  const float period = StateIcon::kLowPulseSec;
+  for (int i = 0; i < StateIcon::kLowPulseBeats; ++i) {
+    s.StepFor(period / 2);
+    EXPECT_NEAR(halo.color.a, StateIcon::kLowPulseMaxAlpha, 0.02f) << i;
+    s.StepFor(period / 2);
+    EXPECT_NEAR(halo.color.a, StateIcon::kLowPulseMinAlpha, 0.02f) << i;
+  }
+  s.StepFor(period / 2);
+  EXPECT_NEAR(halo.color.a, StateIcon::kLowHoldAlpha, 0.02f);
+  s.StepFor(period);
+  EXPECT_NEAR(halo.color.a, StateIcon::kLowHoldAlpha, 0.02f);
+  EXPECT_TRUE(halo.enabled);
+  // Another change while low beats again.
+  g.ChangeGaugeState(0.12f, false);
+  s.StepFor(period / 2);
+  EXPECT_NEAR(halo.color.a, StateIcon::kLowPulseMaxAlpha, 0.02f);
+  s.StepFor(period / 2);
+  EXPECT_NEAR(halo.color.a, StateIcon::kLowPulseMinAlpha, 0.02f);
+  g.ChangeGaugeState(0.21f, true);
+  EXPECT_FALSE(g.isLowWarning());
+  s.StepFor(StateIcon::kLowFadeOutSec + 0.05f);
+  EXPECT_FALSE(halo.enabled);
+  EXPECT_FLOAT_EQ(halo.color.a, 0);
+  s.StepFor(period);
+  EXPECT_FLOAT_EQ(halo.color.a, 0);
+}
+
+// The halo and the fill's flash each keep their own tweens: a change while low flashes the
+// fill as usual and the pulse runs on without a jump.
+TEST(LowGauge, TheFlashAndThePulseRunTogether) {
+  HudScene s;
+  StateIcon& g = s.Gauge(TYPE_STATE_HEALTH);
+  Image& fill = *g.fillImage();
+  Image& halo = *g.haloImage();
+  g.ChangeGaugeState(0.15f, true);
+  EXPECT_EQ(fill.color, g.downColor);
+  s.StepFor(StateIcon::kLowPulseSec / 4);
+  const float before = halo.color.a;
+  g.ChangeGaugeState(0.1f, true);
+  EXPECT_FLOAT_EQ(halo.color.a, before);
+  s.world.Step();
+  EXPECT_NEAR(halo.color.a, before, 0.05f);  // one step of the pulse, not a restart
+  EXPECT_GT(halo.color.a, before);           // still on the way up
+  EXPECT_EQ(fill.color, g.downColor);
+  s.StepFor(1.0f);  // the flash is over
+  EXPECT_EQ(fill.color, g.originColor);
+  EXPECT_FLOAT_EQ(fill.fillAmount, g.fillCurve.SpriteFill(0.1f));
+  EXPECT_TRUE(g.isLowWarning());
+  const float a = halo.color.a;
+  s.StepFor(0.3f);
+  EXPECT_NE(halo.color.a, a);
+
+  // The game-over look stops it.
+  s.hud->GameOver(TYPE_GAMEOVER_HEALTH_UNDER);
+  s.StepFor(1.0f);
+  EXPECT_FALSE(g.isLowWarning());
+  EXPECT_FALSE(halo.enabled);
 }
 }  // namespace

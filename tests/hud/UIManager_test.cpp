@@ -33,7 +33,8 @@ TEST(InitHud, GaugesAtTheSavedValuesAndTheSurvivorCount) {
   for (eStateType type : kStateOrder) s.player.stateNumDic[type] = saved[type];
   s.hud->InitHud();
   for (eStateType type : kStateOrder) {
-    EXPECT_FLOAT_EQ(s.Gauge(type).fillImage()->fillAmount, saved[type] / 100.0f);
+    StateIcon& g = s.Gauge(type);
+    EXPECT_FLOAT_EQ(g.fillImage()->fillAmount, g.fillCurve.SpriteFill(saved[type] / 100.0f));
     EXPECT_FLOAT_EQ(s.Gauge(type).gaugeValue, saved[type] / 100.0f);
   }
   EXPECT_EQ(s.hud->surviveCntUi()->cntText->text, "생존자 12명");

@@ -23,6 +23,7 @@ TEST(Profile, FreshInstallOpensTheFirstTenIslanders) {
   EXPECT_FLOAT_EQ(profile.GetCharacterCollectProgress(), 0.0f);
   EXPECT_FLOAT_EQ(profile.GetClueCollectProgress(), 0.0f);
   EXPECT_FALSE(profile.isMuteOn);
+  EXPECT_FALSE(profile.isSfxMuteOn);
   EXPECT_FALSE(profile.isShowTutorial);
   // Without tables every islander and clue has a special-information entry.
   EXPECT_EQ(profile.characterSpecialInfoUnlockDataDic.size(), 100u);
@@ -113,6 +114,26 @@ TEST(Profile, FlagsAndCountersPersistKeyByKey) {
   EXPECT_FLOAT_EQ(restarted.GetClueCollectProgress(), 1 / 24.0f);
   EXPECT_TRUE(restarted.clueSpecialInfoUnlockDataDic[5]);
   EXPECT_TRUE(restarted.characterSpecialInfoUnlockDataDic[40]);
+}
+
+TEST(Profile, TheMusicAndEffectsFlagsAreStoredApart) {
+  struct Case {
+    bool music, effects;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(testing::Message() << c.music << c.effects);
+    MemoryKeyValueStore store;
+    {
+      UserDataManager profile(store, nullptr);
+      profile.ChangeIsSoundOn(c.music, true);
+      profile.ChangeIsSfxMuteOn(c.effects, true);
+    }
+    EXPECT_EQ(store.GetInt("user_ismuteon"), c.music ? 1 : 0);
+    EXPECT_EQ(store.GetInt("user_issfxmuteon"), c.effects ? 1 : 0);
+    UserDataManager restarted(store, nullptr);
+    EXPECT_EQ(restarted.isMuteOn, c.music);
+    EXPECT_EQ(restarted.isSfxMuteOn, c.effects);
+  }
 }
 
 TEST(Profile, KeyCallbackRunsOncePerChange) {

@@ -10,6 +10,7 @@
 #include "engine/core/Widgets.h"
 #include "engine/core/World.h"
 #include "persistence/PlayingDataSaveManager.h"
+#include "persistence/UserDataManager.h"
 #include "shell/BtnCtrl.h"
 #include "shell/GameServices.h"
 #include "shell/SceneChangeEffectCanvas.h"
@@ -45,25 +46,92 @@ TEST(SoundManager, StartsWithTheTitleMusicPausedAndFollowsTheMuteRules) {
   EXPECT_EQ(SoundManager::existing(world), &sound);
   EXPECT_EQ(audio.log, (std::vector<std::string>{"play title_Bgm", "pause"}));
   EXPECT_EQ(sound.musicState(), SoundManager::MusicState::Paused);
-
   sound.UnPause_Bgm();
-  sound.PlaySfx(Clips::click_sfx);
-  sound.PlaySfx(Clips::cardSelect_sfx);  // two in one frame both sound
+  EXPECT_EQ(audio.log.back(), "resume");
+
+  // Muting the music pauses it and leaves the effects alone; a clip put on meanwhile waits
+  // and starts from its beginning when the music comes back.
   sound.ChangeMute(true);
   audio.log.clear();
   sound.PlaySfx(Clips::click_sfx);
-  sound.PlayBgm(Clips::gamescene_Bgm);  // muted: the player keeps its clip
-  EXPECT_TRUE(audio.log.empty());
-  EXPECT_EQ(sound.musicClip(), "title_Bgm");
+  sound.UnPause_Bgm();  // the focus coming back does not unmute
+  sound.Stop_Bgm();
+  sound.PlayBgm(Clips::gamescene_Bgm);
+  EXPECT_EQ(audio.log, (std::vector<std::string>{"sfx click_sfx", "stop"}));
+  EXPECT_EQ(sound.musicClip(), "gamescene_Bgm");
+  EXPECT_EQ(sound.musicState(), SoundManager::MusicState::Paused);
+  audio.log.clear();
   sound.ChangeMute(false);
-  EXPECT_EQ(audio.log, std::vector<std::string>{"resume"});
-  EXPECT_EQ(sound.musicClip(), "title_Bgm");
+  EXPECT_EQ(audio.log, std::vector<std::string>{"play gamescene_Bgm"});
   EXPECT_EQ(sound.musicState(), SoundManager::MusicState::Playing);
+  // Muted and back without a new clip: it resumes where it was.
+  sound.ChangeMute(true);
+  sound.ChangeMute(false);
+  EXPECT_EQ(audio.log, (std::vector<std::string>{"play gamescene_Bgm", "pause", "resume"}));
+
+  // Muting the effects leaves the music alone.
+  audio.log.clear();
+  sound.ChangeSfxMute(true);
+  sound.PlaySfx(Clips::click_sfx);
+  sound.Pause_Bgm();
+  EXPECT_EQ(audio.log, std::vector<std::string>{"pause"});
+  sound.ChangeSfxMute(false);
+  world.Step();
+  sound.PlaySfx(Clips::click_sfx);
+  EXPECT_EQ(audio.log.back(), "sfx click_sfx");
 
   // A second sound player does not take over.
   RecordingAudio other;
   world.sceneRoot().AddChild("Second").AddComponent<SoundManager>(other);
   EXPECT_EQ(SoundManager::existing(world), &sound);
+}
+
+TEST(SoundManager, AnEffectPlaysOncePerStep) {
+  World world;
+  RecordingAudio audio;
+  SoundManager& sound = world.keptRoot().AddChild("SoundManager").AddComponent<SoundManager>(audio);
+  world.Step();
+  audio.log.clear();
+  sound.PlaySfx(Clips::cardSelect_sfx);
+  sound.PlaySfx(Clips::cardChoice_sfx);  // another clip in the same step sounds too
+  sound.PlaySfx(Clips::cardSelect_sfx);  // the same one again does not
+  world.Step();
+  sound.PlaySfx(Clips::cardSelect_sfx);  // the next step's does
+  EXPECT_EQ(audio.log, (std::vector<std::string>{"sfx cardSelect_sfx", "sfx cardChoice_sfx",
+                                                 "sfx cardSelect_sfx"}));
+}
+
+TEST(SoundManager, StartsWithTheStoredFlagsAndStoresTheirChanges) {
+  struct Case {
+    bool music, effects;
+  };
+  for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(testing::Message() << c.music << c.effects);
+    World world;
+    UserDataManager& profile = GameServices::Create(world, {"", 1, true}).userData();
+    profile.ChangeIsSoundOn(c.music, true);
+    profile.ChangeIsSfxMuteOn(c.effects, true);
+    RecordingAudio audio;
+    SoundManager& sound =
+        world.keptRoot().AddChild("SoundManager").AddComponent<SoundManager>(audio);
+    world.Step();
+    EXPECT_EQ(sound.isMute, c.music);
+    EXPECT_EQ(sound.isSfxMute, c.effects);
+    sound.PlaySfx(Clips::click_sfx);
+    sound.UnPause_Bgm();
+    // The title music was put on and paused before the flags were read.
+    std::vector<std::string> heard{"play title_Bgm", "pause"};
+    if (!c.effects) heard.push_back("sfx click_sfx");
+    if (!c.music) heard.push_back("resume");
+    EXPECT_EQ(audio.log, heard);
+
+    sound.ChangeMute(!c.music);
+    sound.ChangeSfxMute(!c.effects);
+    EXPECT_EQ(profile.isMuteOn, !c.music);
+    EXPECT_EQ(profile.isSfxMuteOn, !c.effects);
+    EXPECT_EQ(profile.store().GetInt("user_ismuteon"), c.music ? 0 : 1);
+    EXPECT_EQ(profile.store().GetInt("user_issfxmuteon"), c.effects ? 0 : 1);
+  }
 }
 
 class Counter final : public Singleton<Counter> {
@@ -248,7 +316,7 @@ TEST(Widgets, ButtonClicksOnlyWhenReleasedOverIt) {
 #include "shell/SettingPanelUi.h"
 
 namespace {
-TEST(SettingPanelUi, TogglesChangeTheirPictureAndNothingElse) {
+TEST(SettingPanelUi, TogglesShowTheStoredFlagsAndSwitchTheSound) {
   World world;
   world.SetScreen({1242, 2208});
   GameServices* services = &GameServices::Create(world, {"", 1, true});
@@ -259,6 +327,8 @@ TEST(SettingPanelUi, TogglesChangeTheirPictureAndNothingElse) {
                                                        {"btn_sfx_on", 16, 0, 8, 8},
                                                        {"btn_sfx_off", 24, 0, 8, 8}});
   services->assets().inGameUiAtlas = ui;
+  UserDataManager& profile = services->userData();
+  profile.ChangeIsSoundOn(true, true);  // a start with the music muted
   RecordingAudio audio;
   SoundManager& sound = world.keptRoot().AddChild("SoundManager").AddComponent<SoundManager>(audio);
   audio.log.clear();
@@ -277,16 +347,34 @@ TEST(SettingPanelUi, TogglesChangeTheirPictureAndNothingElse) {
   settings.bgmToggle = &toggle("Bgm", {-200, 0});
   settings.sfxToggle = &toggle("Sfx", {200, 0});
   world.Step();
-  EXPECT_EQ(settings.bgmToggle->graphic->sprite, world.atlases().Find(ui, "btn_sound_on"));
+  const auto picture = [&](const Toggle* t) {
+    return world.atlases().Info(t->graphic->sprite)->name;
+  };
+  EXPECT_FALSE(settings.bgmToggle->isOn);
+  EXPECT_EQ(picture(settings.bgmToggle), "btn_sound_off");
+  EXPECT_TRUE(settings.sfxToggle->isOn);
+  EXPECT_EQ(picture(settings.sfxToggle), "btn_sfx_on");
 
+  // A tap on the music toggle brings the music back.
+  sound.Stop_Bgm();
+  sound.PlayBgm(Clips::gamescene_Bgm);
+  audio.log.clear();
   world.FeedInput({InputEvent::Type::PointerDown, {421, 1104}, Key::None});
   world.FeedInput({InputEvent::Type::PointerUp, {421, 1104}, Key::None});
-  EXPECT_FALSE(settings.isBgmOn);
-  EXPECT_EQ(settings.bgmToggle->graphic->sprite, world.atlases().Find(ui, "btn_sound_off"));
+  world.Step();
+  world.Step();
+  EXPECT_TRUE(settings.isBgmOn);
+  EXPECT_EQ(picture(settings.bgmToggle), "btn_sound_on");
+  EXPECT_EQ(audio.log, std::vector<std::string>{"play gamescene_Bgm"});
+  EXPECT_FALSE(profile.isMuteOn);
+
   settings.sfxToggle->SetIsOn(false);
   EXPECT_FALSE(settings.isSfxOn);
-  EXPECT_EQ(settings.sfxToggle->graphic->sprite, world.atlases().Find(ui, "btn_sfx_off"));
-  EXPECT_TRUE(audio.log.empty());  // the sound itself is untouched
-  EXPECT_FALSE(sound.isMute);
+  EXPECT_EQ(picture(settings.sfxToggle), "btn_sfx_off");
+  EXPECT_TRUE(profile.isSfxMuteOn);
+  sound.PlaySfx(Clips::click_sfx);
+  settings.bgmToggle->SetIsOn(false);
+  EXPECT_EQ(audio.log, (std::vector<std::string>{"play gamescene_Bgm", "pause"}));
+  EXPECT_TRUE(profile.isMuteOn);
 }
 }  // namespace

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "tools/art/ArtCanvas.h"
 
@@ -43,11 +45,55 @@ void Trim(const ArtCanvas& c, int& x0, int& y0, int& w, int& h) {
   w = std::min(c.width(), maxX + 2) - x0;
   h = std::min(c.height(), maxY + 2) - y0;
 }
+
+// The alpha of the kept box of c, summed per row, top down.
+std::vector<int> RowAlpha(const ArtCanvas& c, int x0, int y0, int w, int h) {
+  cairo_surface_flush(c.surface());
+  const unsigned char* data = cairo_image_surface_get_data(c.surface());
+  const int stride = cairo_image_surface_get_stride(c.surface());
+  std::vector<int> rows;
+  for (int y = y0; y < y0 + h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+    int sum = 0;
+    for (int x = x0; x < x0 + w; ++x) sum += static_cast<int>(row[x] >> 24);
+    rows.push_back(sum);
+  }
+  return rows;
+}
+
+using RowsDraw = std::pair<std::string, std::function<void(ArtCanvas&)>>;
+
+// One line per measured sprite: "name<TAB>row row ...". No file when nothing is measured.
+bool WriteRows(const std::filesystem::path& file, const std::vector<RowsDraw>& measured,
+               const std::vector<Rendered>& items) {
+  if (measured.empty()) return true;
+  std::ofstream out(file);
+  out << "# name<TAB>alpha summed per row of the sprite, top down\n";
+  for (const auto& [name, draw] : measured) {
+    const auto it =
+        std::find_if(items.begin(), items.end(), [&](const Rendered& r) { return r.name == name; });
+    if (it == items.end()) {
+      std::fprintf(stderr, "artgen: rows of %s, which is not in the sheet\n", name.c_str());
+      return false;
+    }
+    ArtCanvas frame(it->canvas->width(), it->canvas->height());
+    draw(frame);
+    out << name << '\t';
+    const std::vector<int> rows = RowAlpha(frame, it->x0, it->y0, it->w, it->h);
+    for (std::size_t i = 0; i < rows.size(); ++i) out << (i ? " " : "") << rows[i];
+    out << '\n';
+  }
+  return static_cast<bool>(out);
+}
 }  // namespace
 
 void SpriteSheet::Add(std::string spriteName, int w, int h, std::function<void(ArtCanvas&)> draw,
                       double pivotX, double pivotY, bool trim) {
   sprites_.push_back({std::move(spriteName), w, h, std::move(draw), pivotX, pivotY, trim});
+}
+
+void SpriteSheet::AddRows(const std::string& spriteName, std::function<void(ArtCanvas&)> draw) {
+  rows_.emplace_back(spriteName, std::move(draw));
 }
 
 bool SpriteSheet::Write(const std::filesystem::path& dir) const {
@@ -119,7 +165,7 @@ bool SpriteSheet::Write(const std::filesystem::path& dir) const {
       }
       std::printf("artgen: %-12s %3zu sprites, %d x %d\n", name_.c_str(), items.size(), width,
                   height);
-      return static_cast<bool>(index);
+      return static_cast<bool>(index) && WriteRows(dir / (name_ + ".rows"), rows_, items);
     }
     if (width >= maxSide_) {
       std::fprintf(stderr, "artgen: atlas %s does not fit in %d x %d\n", name_.c_str(), maxSide_,

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 
 #include "tools/art/CardFrameArt.h"
@@ -435,6 +436,11 @@ void GaugeDetails(ArtCanvas& c, Gauge g, bool filled) {
   }
 }
 
+constexpr int kGaugeFrame = 170;
+constexpr double kGaugeOutline = 7;
+// How far the low-gauge halo reaches beyond the outline; its frame grows by as much each side.
+constexpr int kGaugeHaloReach = 16;
+
 void DrawGauge(ArtCanvas& c, Gauge g, bool filled, const Rgb& col) {
   cairo_t* cr = c.cr();
   GaugePath(c, g);
@@ -454,9 +460,71 @@ void DrawGauge(ArtCanvas& c, Gauge g, bool filled, const Rgb& col) {
   cairo_restore(cr);
   GaugePath(c, g);
   c.SetColor(kInk);
-  cairo_set_line_width(cr, 7);
+  cairo_set_line_width(cr, kGaugeOutline);
   cairo_stroke(cr);
   GaugeDetails(c, g, filled);
+}
+
+// What the fill visibly adds to the empty icon, as the game shows it: the fill laid over the
+// empty icon on the plank's wood, the pixels that change clearly and are not the outline's or
+// the details' ink (a soft edge of ink darkens where the two icons overlap). The game maps a
+// gauge's value onto these rows.
+void GaugeFillShows(ArtCanvas& c, Gauge g, const Rgb& col) {
+  constexpr int kChange = 48;    // of 765, summed over the three channels
+  constexpr int kFromInk = 200;  // likewise
+  ArtCanvas empty(c.width(), c.height()), fill(c.width(), c.height());
+  DrawGauge(empty, g, false, col);
+  DrawGauge(fill, g, true, col);
+  for (ArtCanvas* a : {&empty, &fill, &c}) cairo_surface_flush(a->surface());
+  const int stride = cairo_image_surface_get_stride(c.surface());
+  const unsigned char* e = cairo_image_surface_get_data(empty.surface());
+  const unsigned char* f = cairo_image_surface_get_data(fill.surface());
+  unsigned char* out = cairo_image_surface_get_data(c.surface());
+  // Premultiplied ARGB over an opaque colour, channel by channel.
+  const auto over = [](const unsigned char* px, const std::array<int, 3>& under) {
+    const int a = px[3];
+    return std::array<int, 3>{px[2] + under[0] * (255 - a) / 255,
+                              px[1] + under[1] * (255 - a) / 255,
+                              px[0] + under[2] * (255 - a) / 255};
+  };
+  const auto channels = [](const Rgb& rgb) {
+    return std::array<int, 3>{static_cast<int>(rgb.r * 255), static_cast<int>(rgb.g * 255),
+                              static_cast<int>(rgb.b * 255)};
+  };
+  const std::array<int, 3> wood = channels(kDriftwood), ink = channels(kInk);
+  const auto distance = [](const std::array<int, 3>& p, const std::array<int, 3>& q) {
+    return std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]);
+  };
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) {
+      const int at = y * stride + x * 4;
+      const std::array<int, 3> before = over(e + at, wood);
+      const std::array<int, 3> after = over(f + at, before);
+      const bool shows = distance(after, before) >= kChange && distance(after, ink) >= kFromInk;
+      for (int i = 0; i < 4; ++i) out[at + i] = shows ? 255 : 0;
+    }
+  cairo_surface_mark_dirty(c.surface());
+}
+
+// A soft white band around the outside of the outline, tinted by the game when the gauge runs
+// low. Strokes of growing width stack to a glow that fades outwards.
+void GaugeHalo(ArtCanvas& c, Gauge g) {
+  cairo_t* cr = c.cr();
+  cairo_translate(cr, kGaugeHaloReach, kGaugeHaloReach);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  const int bands = 10;
+  for (int i = bands; i >= 1; --i) {
+    GaugePath(c, g);
+    c.SetColor(Rgb::Hex(0xFFFFFF, 0.13));
+    cairo_set_line_width(cr, kGaugeOutline + 2.0 * kGaugeHaloReach * i / bands);
+    cairo_stroke(cr);
+  }
+  GaugePath(c, g);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, kGaugeOutline);
+  cairo_stroke(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 }
 
 void AddGauges(SpriteSheet& sheet) {
@@ -470,12 +538,19 @@ void AddGauges(SpriteSheet& sheet) {
                       {"icon_talk", Gauge::kTalk, kSun},
                       {"icon_health", Gauge::kHealth, kCoral}};
   for (const G& g : gauges) {
-    // Untrimmed, so the fill lines up with the empty icon pixel for pixel.
+    // Untrimmed, so the fill and the halo line up with the empty icon pixel for pixel.
     sheet.Add(
-        g.name, 170, 170, [=](ArtCanvas& c) { DrawGauge(c, g.g, false, g.col); }, 0.5, 0.5, false);
+        g.name, kGaugeFrame, kGaugeFrame, [=](ArtCanvas& c) { DrawGauge(c, g.g, false, g.col); },
+        0.5, 0.5, false);
+    const std::string fill = std::string(g.name) + "_fill";
     sheet.Add(
-        std::string(g.name) + "_fill", 170, 170,
-        [=](ArtCanvas& c) { DrawGauge(c, g.g, true, g.col); }, 0.5, 0.5, false);
+        fill, kGaugeFrame, kGaugeFrame, [=](ArtCanvas& c) { DrawGauge(c, g.g, true, g.col); }, 0.5,
+        0.5, false);
+    sheet.AddRows(fill, [=](ArtCanvas& c) { GaugeFillShows(c, g.g, g.col); });
+    const int halo = kGaugeFrame + 2 * kGaugeHaloReach;
+    sheet.Add(
+        std::string(g.name) + "_halo", halo, halo, [=](ArtCanvas& c) { GaugeHalo(c, g.g); }, 0.5,
+        0.5, false);
   }
 }
 
