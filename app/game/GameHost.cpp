@@ -251,18 +251,25 @@ void GameHost::PrepareTextures() {
                        m.drawnAtlases.end());
   const SpriteAtlasRegistry& atlases = m.world->atlases();
   picturesDrawn_ = 0;
-  // What is missing is decoded side by side, on the workers and here.
-  for (uint32_t id : m.drawnAtlases) m.textures->Request(id);
-  for (uint32_t id : m.drawnAtlases) {
+  const auto isPicture = [&atlases](uint32_t id) {
     const AtlasInfo* atlas = atlases.Atlas(id);
-    if (!atlas || !AtlasFiles::IsPicture(atlas->name)) {
+    return atlas && AtlasFiles::IsPicture(atlas->name);
+  };
+  // The sheets missing are decoded side by side, on the workers and here.
+  for (uint32_t id : m.drawnAtlases)
+    if (!isPicture(id)) m.textures->Request(id);
+  // A screenshot shows the frame as it is meant to look.
+  const bool mayLeaveOut = !m.world->captureRequested();
+  for (uint32_t id : m.drawnAtlases) {
+    if (!isPicture(id)) {
       m.textures->Ensure(id);
       continue;
     }
-    // A card is dealt face down: its picture, still decoding, is left out of the first frames
-    // rather than waited for.
+    // A card is dealt face down: its picture, asked for at the deal and still decoding, is left
+    // out of the first frames rather than waited for.
     int& skipped = m.picturesSkipped[id];
-    if (!m.textures->Resident(id) && m.textures->Pending(id) && skipped < kPictureSkipFrames) {
+    if (mayLeaveOut && !m.textures->Resident(id) && m.textures->Pending(id) &&
+        skipped < kPictureSkipFrames) {
       ++skipped;
       m.pictures->Want(id);
       HideAtlas(id);

@@ -105,3 +105,14 @@ TEST(CardPictures, EveryCardShowsItsPictureAndOnlyAFewStayLoaded) {
   // More pictures than the cache keeps: the early ones were let go and read again when dealt.
   EXPECT_GT(seen.size(), GameHost::kPicturesKept);
 }
+
+TEST(CardPictures, AScreenshotRightAfterTheDealShowsThePicture) {
+  GameSceneHarness g(Phone(3));
+  ASSERT_TRUE(g.ok());
+  g.Load("GameScene");  // the first card is dealt face down, its picture asked for
+  g.world().RequestCapture("dealt");
+  g.host().Draw();
+  const FramePictures p = PicturesOf(g.host().drawList(), g.world().atlases());
+  EXPECT_EQ(p.shown.size(), 1u);
+  EXPECT_TRUE(p.hidden.empty());
+}
