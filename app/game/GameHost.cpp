@@ -180,7 +180,7 @@ std::vector<InputEvent> GameHost::PumpEvents(std::vector<InputEvent> pending) {
   // A new pass of the loop: the last frame is over, and what was decoded meanwhile is made a
   // texture here, on the renderer's thread.
   impl_->pictures->EndFrame();
-  impl_->textures->Pump();
+  impl_->textures->Pump(1);
   std::vector<InputEvent> events = impl_->platform.PollEvents();
   events.insert(events.begin(), pending.begin(), pending.end());
   events.insert(events.begin(), impl_->startEvents.begin(), impl_->startEvents.end());

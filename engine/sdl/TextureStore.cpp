@@ -57,6 +57,12 @@ bool TextureStore::Pending(uint32_t atlasId) const {
   return requested_.count(atlasId) != 0;
 }
 
+bool TextureStore::Decoded(uint32_t atlasId) const {
+  std::lock_guard lock(mutex_);
+  return std::any_of(decoded_.begin(), decoded_.end(),
+                     [atlasId](const auto& d) { return d.first == atlasId; });
+}
+
 void TextureStore::Work() {
   std::unique_lock lock(mutex_);
   while (true) {
@@ -73,23 +79,25 @@ void TextureStore::Work() {
   }
 }
 
-int TextureStore::Pump() {
-  std::vector<std::pair<uint32_t, SDL_Surface*>> ready;
+int TextureStore::Pump(std::size_t most) {
+  std::vector<std::pair<uint32_t, SDL_Surface*>> ready, dropped;
   {
     std::lock_guard lock(mutex_);
-    ready.swap(decoded_);
-    for (auto& [id, surface] : ready) {
-      requested_.erase(id);
-      if (dropped_.erase(id)) {
-        SDL_FreeSurface(surface);
-        surface = nullptr;
-        id = 0;
+    for (auto it = decoded_.begin(); it != decoded_.end();) {
+      const bool drop = dropped_.erase(it->first) != 0;
+      if (!drop && ready.size() >= most) {
+        ++it;
+        continue;
       }
+      requested_.erase(it->first);
+      (drop ? dropped : ready).push_back(*it);
+      it = decoded_.erase(it);
     }
   }
+  for (const auto& [id, surface] : dropped) SDL_FreeSurface(surface);
   int made = 0;
   for (const auto& [id, surface] : ready)
-    if (id && MakeTexture(id, surface)) ++made;
+    if (MakeTexture(id, surface)) ++made;
   return made;
 }
 

@@ -37,8 +37,9 @@ class TextureStore {
   // Starts decoding a registered atlas's picture off this thread; nothing when it is loaded or
   // on its way.
   void Request(uint32_t atlasId);
-  // Makes textures of the pictures decoded so far; returns how many.
-  int Pump();
+  // Makes textures of at most `most` of the pictures decoded so far (one large sheet is a
+  // frame's worth of uploading); returns how many.
+  int Pump(std::size_t most);
   // Makes the atlas's texture now if it is not there, waiting for its decode; false with
   // error() set when the picture cannot be read (atlases made in code are always there).
   bool Ensure(uint32_t atlasId);
@@ -47,6 +48,8 @@ class TextureStore {
   bool Resident(uint32_t atlasId) const { return textures_.count(atlasId) != 0; }
   // Requested and neither made nor failed yet.
   bool Pending(uint32_t atlasId) const;
+  // Decoded and waiting for Pump or Ensure to make it a texture.
+  bool Decoded(uint32_t atlasId) const;
 
   // Uses a surface made in code as the texture of an already registered atlas (takes a copy).
   bool SetTexture(uint32_t atlasId, SDL_Surface* surface);
