@@ -136,6 +136,8 @@ int GameApp::Run() {
     }
     if (bot && bot->answers() != answersLogged && bot->answers() % 50 == 0) {
       answersLogged = bot->answers();
+      // No sample holds a picture in flight.
+      host.SettleTextures();
       stats("answers " + std::to_string(answersLogged));
     }
     if (options_.frames && steps >= *options_.frames) break;

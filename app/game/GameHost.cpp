@@ -1,8 +1,10 @@
 #include "app/game/GameHost.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include "app/game/PlaceholderScenes.h"
@@ -296,6 +298,13 @@ std::size_t GameHost::textureBytes() const {
 
 uint64_t GameHost::textureWaits() const {
   return impl_->textures->waits();
+}
+
+void GameHost::SettleTextures() {
+  for (int i = 0; i < 5000 && impl_->textures->Busy(); ++i) {
+    impl_->textures->Pump(8);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 const DrawList& GameHost::drawList() const {

@@ -53,6 +53,8 @@ class GameHost {
   const TextureStore& textures() const;
   std::size_t textureBytes() const;  // atlas and picture textures alive
   uint64_t textureWaits() const;     // draws that had to wait for a picture
+  // Waits until every picture asked for is a texture (or dropped): for measurements.
+  void SettleTextures();
   // The frame last drawn, as the renderer got it.
   const DrawList& drawList() const;
   // Card pictures in the frame last drawn.

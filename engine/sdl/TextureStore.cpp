@@ -57,6 +57,11 @@ bool TextureStore::Pending(uint32_t atlasId) const {
   return requested_.count(atlasId) != 0;
 }
 
+bool TextureStore::Busy() const {
+  std::lock_guard lock(mutex_);
+  return !requested_.empty() || !dropped_.empty() || !decoded_.empty();
+}
+
 bool TextureStore::Decoded(uint32_t atlasId) const {
   std::lock_guard lock(mutex_);
   return std::any_of(decoded_.begin(), decoded_.end(),

@@ -50,6 +50,8 @@ class TextureStore {
   bool Pending(uint32_t atlasId) const;
   // Decoded and waiting for Pump or Ensure to make it a texture.
   bool Decoded(uint32_t atlasId) const;
+  // Some picture is asked for and not yet a texture (or dropped and still decoding).
+  bool Busy() const;
 
   // Uses a surface made in code as the texture of an already registered atlas (takes a copy).
   bool SetTexture(uint32_t atlasId, SDL_Surface* surface);
