@@ -53,6 +53,7 @@ void RegisterPictures(AssetManager& assets, const SpriteAtlasRegistry& atlases) 
 // The atlases the game scene draws, read in the background while the title shows.
 constexpr const char* kGameSceneAtlases[] = {"cards_frame", "character", "ui_ingame"};
 constexpr const char* kTitleScene = "TitleScene";
+constexpr const char* kSplashScene = "Splash";
 constexpr const char* kTitleAtlas = "ui_title";
 
 // The cache's loads and frees are the texture store's.
@@ -226,8 +227,14 @@ bool GameHost::SavePng(const fs::path& file) {
 void GameHost::Draw() {
   Impl& m = *impl_;
   World& world = *m.world;
-  world.screen() = m.platform.DrawableSize();
-  SceneDraw::Build(world, m.list);
+  const ScreenSize screen = m.platform.DrawableSize();
+  world.screen() = screen;
+  // The splash scene only decides where to go: it shows the splash the host drew at start.
+  if (world.activeSceneName() == kSplashScene)
+    SplashObj::Frame(static_cast<float>(screen.widthPx), static_cast<float>(screen.heightPx),
+                     fontId_, m.list);
+  else
+    SceneDraw::Build(world, m.list);
   PrepareTextures();
   m.renderer->Draw(m.list, false);
   // A scene change is shot once the black fade has cleared, so the picture shows the scene.

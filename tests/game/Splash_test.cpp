@@ -1,5 +1,5 @@
 // The splash shown while the game starts: the title's colour and the game's name, drawn from the
-// font alone, with no atlas in the frame.
+// font alone, with no atlas in the frame, until the first screen is there.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureStore.h"
+#include "game/GameSceneHarness.h"
 #include "shell/SplashObj.h"
 
 namespace fs = std::filesystem;
@@ -59,4 +60,21 @@ TEST(Splash, TheNameShowsOnTheTitlesColourWithoutAnAtlas) {
     for (int x = 0; x < 1080; x += 4) stray += !isBackground(at(x, y));
   EXPECT_EQ(stray, 0);
   SDL_FreeSurface(rgba);
+}
+
+// While the splash scene decides where to go, its frame is the splash, not a black screen.
+TEST(Splash, TheSplashScenesFrameIsTheSplash) {
+  GameSceneHarness::Options o;
+  o.widthPx = 1080;
+  o.heightPx = 2400;
+  GameSceneHarness g(o);
+  ASSERT_TRUE(g.ok());
+  g.world().LoadScene("Splash");
+  g.Step();
+  ASSERT_EQ(g.world().activeSceneName(), "Splash");
+  g.host().Draw();
+  const DrawList& list = g.host().drawList();
+  EXPECT_EQ(list.clearColor, SplashObj::kBackground);
+  ASSERT_EQ(list.items.size(), 1u);
+  EXPECT_EQ(list.items[0].text, SplashObj::kTitle);
 }
