@@ -76,11 +76,12 @@ int GameApp::Run() {
   const auto stats = [&](const std::string& label) {
     if (!statsLog) return;
     constexpr double kMiB = 1024.0 * 1024.0;
-    std::fprintf(statsLog, "%s ms=%.1f rss_mb=%.1f peak_rss_mb=%.1f texture_mb=%.1f\n",
+    std::fprintf(statsLog, "%s ms=%.1f rss_mb=%.1f peak_rss_mb=%.1f texture_mb=%.1f waits=%llu\n",
                  label.c_str(), ProcessMemory::MonotonicMs(),
                  static_cast<double>(ProcessMemory::ResidentKb()) / 1024.0,
                  static_cast<double>(ProcessMemory::PeakKb()) / 1024.0,
-                 static_cast<double>(host.textureBytes()) / kMiB);
+                 static_cast<double>(host.textureBytes()) / kMiB,
+                 static_cast<unsigned long long>(host.textureWaits()));
   };
   using Moment = GameAppOptions::Moment;
   bool titlePending = statsLog || options_.exitAt == Moment::Title;
