@@ -85,8 +85,8 @@ StartFigures MeasureStart(int repetitions) {
     f.problem = "last-islander, li-bare-start or the font is missing";
     return f;
   }
-  char pattern[] = "/tmp/li-start-XXXXXX";
-  if (!mkdtemp(pattern)) {
+  std::string pattern = (fs::temp_directory_path() / "li-start-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
     f.problem = "no temporary folder";
     return f;
   }
