@@ -47,6 +47,11 @@ int main(int argc, char** argv) {
       {"save-log", "FILE",
        "write a line to FILE for every save of the run, every card dealt, every clearing and "
        "every resume"},
+      {"stats-log", "FILE",
+       "write the time (CLOCK_MONOTONIC ms), resident and peak memory and texture MiB to FILE "
+       "at the first frame of the title, of the first card, and every 50 answers"},
+      {"exit-at", "MOMENT",
+       "end the program after the first frame of the title or the first card (title|card)"},
       {"data-dir", "DIR", "folder of the profile and the saved run"},
       {"resources", "DIR", "folder holding XML/ (default: the repository's Assets/Resources)"},
       {"console", "", "play in the terminal instead (a bot plays when there is no terminal)"},
@@ -122,6 +127,15 @@ int main(int argc, char** argv) {
     if (cli.Has("autoplay")) options.autoplayAnswers = static_cast<int>(autoplay);
     if (auto file = cli.Get("frame-log")) options.frameLog = std::filesystem::path(*file);
     if (auto file = cli.Get("save-log")) options.saveLog = std::filesystem::path(*file);
+    if (auto file = cli.Get("stats-log")) options.statsLog = std::filesystem::path(*file);
+    if (auto moment = cli.Get("exit-at")) {
+      if (*moment != "title" && *moment != "card") {
+        std::fprintf(stderr, "last-islander: --exit-at takes title or card\n");
+        return 2;
+      }
+      options.exitAt =
+          *moment == "title" ? GameAppOptions::Moment::Title : GameAppOptions::Moment::Card;
+    }
     GameApp app(options);
     return app.Run();
   } catch (const ContentError& e) {

@@ -27,6 +27,7 @@
 #include "app/sim/Simulator.h"
 #include "bench/FrameBench.h"
 #include "bench/GameSceneBench.h"
+#include "bench/StartBench.h"
 #include "common/UniformRandom.h"
 #include "content/ParseDataManager.h"
 #include "content/Resources.h"
@@ -384,5 +385,17 @@ int main(int argc, char** argv) {
   }
   std::printf("sim_answers_per_sec: %.0f answers/s\n",
               reporter.counters["BM_SimulatedRuns/answers_per_sec"]);
+  const StartFigures start = MeasureStart(7);
+  if (start.ok) {
+    std::printf("coldstart_ms_median: %.1f ms\n", start.coldstartMs);
+    std::printf("coldstart_bare_sdl_ms_median: %.1f ms\n", start.bareMs);
+    std::printf("coldstart_vs_bare_sdl: %.2f x\n", start.coldstartVsBare);
+    std::printf("first_card_ms_median: %.1f ms\n", start.firstCardMs);
+    std::printf("rss_first_card_mb: %.1f MiB\n", start.rssFirstCardMb);
+    std::printf("texture_mb_first_card: %.1f MiB\n", start.textureMbFirstCard);
+    std::printf("rss_growth_50_500_mb: %.1f MiB\n", start.rssGrowthMb);
+  } else {
+    std::printf("coldstart_ms_median: skipped (%s)\n", start.problem.c_str());
+  }
   return 0;
 }

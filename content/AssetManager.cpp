@@ -10,5 +10,7 @@ void AssetManager::Renew() {
 
 SpriteHandle AssetManager::LoadSprite(std::string_view path) const {
   auto it = loadSpritePathDic.find(std::string(path));
-  return it == loadSpritePathDic.end() ? SpriteHandle{} : it->second;
+  if (it == loadSpritePathDic.end()) return {};
+  if (onLoadSprite) onLoadSprite(it->second);
+  return it->second;
 }

@@ -3,6 +3,7 @@
 // Renew() builds the map from them.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +21,8 @@ class AssetManager {
   std::vector<std::string> spritePathList;
   std::vector<SpriteHandle> spriteList;
   std::unordered_map<std::string, SpriteHandle> loadSpritePathDic;
+  // Told of every sprite handed out, so its picture can start loading before it is drawn.
+  std::function<void(SpriteHandle)> onLoadSprite;
 
   // Atlases by engine id (0: none); part sprites are looked up by name in characterAtlas.
   uint32_t characterAtlas = 0;

@@ -145,31 +145,44 @@ int WriteGallery(const fs::path& dir) {
     }
     if (!g.Save("parts_" + part)) return 1;
   }
-  // Every sprite of the card and interface atlases, labelled.
+  // Every sprite of the card and interface atlases, labelled; the card pictures, an atlas each,
+  // on pages of their own.
+  struct Group {
+    std::string name;
+    bool cards = false;
+    std::vector<SpriteHandle> sprites;
+  };
+  std::vector<Group> groups{{"card_pictures", true, {}}};
   for (const std::string& atlasName : AtlasFiles::Names(Resources::BuildAssetsDir() / "atlases")) {
     if (atlasName == "character") continue;
     const AtlasInfo* atlas = g.world->atlases().Atlas(g.world->atlases().AtlasId(atlasName));
     if (!atlas) continue;
-    const bool cards = atlasName.rfind("cards", 0) == 0;
-    const int columns = cards ? 4 : 5, rows = cards ? 3 : 5;
+    const bool picture = AtlasFiles::IsPicture(atlasName);
+    if (!picture) groups.push_back({atlasName, atlasName.rfind("cards", 0) == 0, {}});
+    Group& group = picture ? groups.front() : groups.back();
+    for (std::size_t i = 0; i < atlas->sprites.size(); ++i)
+      group.sprites.push_back(SpriteHandle{atlas->id, static_cast<uint32_t>(i)});
+  }
+  for (const Group& group : groups) {
+    const int columns = group.cards ? 4 : 5, rows = group.cards ? 3 : 5;
     const float cellW = static_cast<float>(kSheetW) / columns,
                 cellH = (kSheetH - 120.0f) / rows - 50;
-    const int perPage = columns * rows;
-    for (std::size_t first = 0; first < atlas->sprites.size(); first += perPage) {
-      Node& page = g.Page(atlasName);
-      for (std::size_t i = first; i < atlas->sprites.size() && i < first + perPage; ++i) {
-        const SpriteInfo& s = atlas->sprites[i];
+    const std::size_t perPage = static_cast<std::size_t>(columns * rows);
+    for (std::size_t first = 0; first < group.sprites.size(); first += perPage) {
+      Node& page = g.Page(group.name);
+      for (std::size_t i = first; i < group.sprites.size() && i < first + perPage; ++i) {
+        const SpriteInfo& s = *g.world->atlases().Info(group.sprites[i]);
         const Vec2 at = Gallery::Cell(static_cast<int>(i - first), columns, rows);
         const float scale = std::min(1.0f, std::min(cellW / s.w, cellH / s.h)) * 0.92f;
         Node& n = page.AddChild("sprite");
         auto& rt = n.AddComponent<RectTransform>();
         rt.anchoredPosition = {at.x, at.y + 20};
         rt.sizeDelta = {s.w * scale, s.h * scale};
-        n.AddComponent<Image>().sprite = SpriteHandle{atlas->id, static_cast<uint32_t>(i)};
+        n.AddComponent<Image>().sprite = group.sprites[i];
         g.Label(page, s.name, {at.x, at.y - cellH / 2 - 10}, {cellW, 40}, 24);
       }
       char name[96];
-      std::snprintf(name, sizeof name, "%s_%02zu", atlasName.c_str(), first / perPage + 1);
+      std::snprintf(name, sizeof name, "%s_%02zu", group.name.c_str(), first / perPage + 1);
       if (!g.Save(name)) return 1;
     }
   }

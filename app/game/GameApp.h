@@ -15,6 +15,12 @@ struct GameAppOptions {
   std::optional<int> autoplayAnswers;  // a bot plays this many answers, then the program ends
   std::optional<std::filesystem::path> frameLog;  // one line per presented frame (ms from start)
   std::optional<std::filesystem::path> saveLog;   // one line per save, clearing and resume
+  // One line at the first frame of the title, the first card's and every 50 answers: the
+  // time and the memory then.
+  std::optional<std::filesystem::path> statsLog;
+  // Ends the program after the first frame of the title (Title) or of the first card (Card).
+  enum class Moment { Title, Card };
+  std::optional<Moment> exitAt;
 };
 
 class GameApp {

@@ -1,7 +1,11 @@
 #include "app/game/GameHost.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <system_error>
+#include <thread>
+#include <unordered_map>
 
 #include "app/game/PlaceholderScenes.h"
 #include "common/Log.h"
@@ -10,6 +14,7 @@
 #include "content/Resources.h"
 #include "engine/core/AtlasFiles.h"
 #include "engine/core/DrawList.h"
+#include "engine/core/PictureCache.h"
 #include "engine/core/SceneDraw.h"
 #include "engine/core/SpriteAtlas.h"
 #include "engine/core/World.h"
@@ -21,6 +26,7 @@
 #include "shell/GameServices.h"
 #include "shell/SceneChangeEffectCanvas.h"
 #include "shell/SoundManager.h"
+#include "shell/SplashObj.h"
 #include "shell/StoreNotice.h"
 
 namespace fs = std::filesystem;
@@ -35,13 +41,38 @@ void RegisterPictures(AssetManager& assets, const SpriteAtlasRegistry& atlases) 
   assets.spritePathList.clear();
   assets.spriteList.clear();
   for (uint32_t id = 1; const AtlasInfo* atlas = atlases.Atlas(id); ++id) {
-    if (atlas->name.rfind("cards", 0) != 0) continue;
+    if (!AtlasFiles::IsPicture(atlas->name)) continue;
     for (std::size_t i = 0; i < atlas->sprites.size(); ++i) {
       assets.spritePathList.push_back("CardBackGround/" + atlas->sprites[i].name);
       assets.spriteList.push_back(SpriteHandle{id, static_cast<uint32_t>(i)});
     }
   }
   assets.Renew();
+}
+
+// The atlases the game scene draws, read in the background while the title shows.
+constexpr const char* kGameSceneAtlases[] = {"cards_frame", "character", "ui_ingame"};
+constexpr const char* kTitleScene = "TitleScene";
+constexpr const char* kSplashScene = "Splash";
+constexpr const char* kTitleAtlas = "ui_title";
+
+// The cache's loads and frees are the texture store's.
+class StoreLoader final : public PictureCache::Loader {
+ public:
+  explicit StoreLoader(TextureStore& store) : store_(store) {}
+  void Prefetch(uint32_t atlasId) override { store_.Request(atlasId); }
+  bool Load(uint32_t atlasId) override { return store_.Ensure(atlasId); }
+  void Free(uint32_t atlasId) override { store_.Unload(atlasId); }
+
+ private:
+  TextureStore& store_;
+};
+
+void CollectAtlases(const std::vector<DrawItem>& items, std::vector<uint32_t>& ids) {
+  for (const DrawItem& item : items)
+    if (item.kind == DrawItem::Kind::Quad && item.sprite &&
+        item.sprite.atlasId < kComposedAtlasBase)
+      ids.push_back(item.sprite.atlasId);
 }
 }  // namespace
 
@@ -51,6 +82,12 @@ struct GameHost::Impl {
   SilentAudio silent;
   AudioBackend* audio = &silent;
   std::unique_ptr<TextureStore> textures;
+  std::unique_ptr<StoreLoader> loader;
+  std::unique_ptr<PictureCache> pictures;
+  std::vector<uint32_t> drawnAtlases;
+  bool gameAtlasesRequested = false;
+  std::vector<InputEvent> startEvents;                // read while the window opened
+  std::unordered_map<uint32_t, int> picturesSkipped;  // frames drawn without a decoding picture
   std::unique_ptr<TextCache> text;
   std::unique_ptr<Renderer> renderer;
   std::unique_ptr<World> world;
@@ -82,6 +119,16 @@ TextCache& GameHost::text() {
 
 bool GameHost::Init(const GameHostOptions& options) {
   Impl& m = *impl_;
+  m.world = std::make_unique<World>();
+  World& world = *m.world;
+  // Only the indexes now: a picture is read when it is first drawn or asked for ahead. The
+  // title's sheet is decoded while the tables load and the window opens.
+  m.textures = std::make_unique<TextureStore>();
+  if (!m.textures->RegisterFolder(world.atlases(), Resources::BuildAssetsDir() / "atlases"))
+    Log::Warning(m.textures->error());
+  m.textures->Request(world.atlases().AtlasId(kTitleAtlas));
+  m.loader = std::make_unique<StoreLoader>(*m.textures);
+  m.pictures = std::make_unique<PictureCache>(*m.loader, kPicturesKept);
   // The tables first: broken ones stop the program before any window opens.
   auto tables = std::make_unique<ParseDataManager>();
   PlatformOptions po;
@@ -92,6 +139,23 @@ bool GameHost::Init(const GameHostOptions& options) {
     error_ = m.platform.error();
     return false;
   }
+  m.textures->SetRenderer(m.platform.renderer());
+  m.text = std::make_unique<TextCache>(m.platform.renderer());
+  const fs::path font = Resources::GameFont();
+  fontId_ = font.empty() ? 0 : m.text->AddFont(font);
+  if (!fontId_) Log::Warning("no Korean font found: text will not show");
+  m.renderer =
+      std::make_unique<Renderer>(m.platform.renderer(), world.atlases(), *m.textures, *m.text);
+  // The window's first events settle its surface before the splash is drawn into it; they are
+  // handed to the world with the first frame's.
+  m.startEvents = m.platform.PollEvents();
+  FitScreen();
+  const ScreenSize screen = world.screen();
+  // The splash shows while the rest starts; nothing in it waits on a picture.
+  SplashObj::Frame(static_cast<float>(screen.widthPx), static_cast<float>(screen.heightPx), fontId_,
+                   m.list);
+  m.renderer->Draw(m.list, true);
+
   if (options.audio) {
     m.audio = options.audio;
   } else if (m.mixer.Init(options.headless)) {
@@ -101,23 +165,11 @@ bool GameHost::Init(const GameHostOptions& options) {
   } else {
     Log::Warning("no sound: " + m.mixer.error());
   }
-  m.textures = std::make_unique<TextureStore>(m.platform.renderer());
-  m.text = std::make_unique<TextCache>(m.platform.renderer());
-  const fs::path font = Resources::GameFont();
-  fontId_ = font.empty() ? 0 : m.text->AddFont(font);
-  if (!fontId_) Log::Warning("no Korean font found: text will not show");
-
-  m.world = std::make_unique<World>();
-  World& world = *m.world;
-  m.renderer =
-      std::make_unique<Renderer>(m.platform.renderer(), world.atlases(), *m.textures, *m.text);
-  FitScreen();
-  const fs::path atlasDir = Resources::BuildAssetsDir() / "atlases";
-  for (const std::string& name : AtlasFiles::Names(atlasDir))
-    if (!m.textures->LoadAtlas(world.atlases(), atlasDir, name)) Log::Warning(m.textures->error());
   GameServices& services = GameServices::Create(
       world, {options.dataDir, options.seed, options.memoryStores}, std::move(tables));
   RegisterPictures(services.assets(), world.atlases());
+  // A card's picture starts loading when the card is dealt, ahead of its face showing.
+  services.assets().onLoadSprite = [&m](SpriteHandle sprite) { m.pictures->Want(sprite.atlasId); };
   Node& soundNode = world.keptRoot().AddChild(SoundManager::kTypeName);
   m.sound = &soundNode.AddComponent<SoundManager>(*m.audio);
   m.fade = &SceneChangeEffectCanvas::Create(world);
@@ -128,8 +180,14 @@ bool GameHost::Init(const GameHostOptions& options) {
 }
 
 std::vector<InputEvent> GameHost::PumpEvents(std::vector<InputEvent> pending) {
+  // A new pass of the loop: the last frame is over, and what was decoded meanwhile is made a
+  // texture here, on the renderer's thread.
+  impl_->pictures->EndFrame();
+  impl_->textures->Pump(1);
   std::vector<InputEvent> events = impl_->platform.PollEvents();
   events.insert(events.begin(), pending.begin(), pending.end());
+  events.insert(events.begin(), impl_->startEvents.begin(), impl_->startEvents.end());
+  impl_->startEvents.clear();
   for (const InputEvent& e : events) {
     if (e.type == InputEvent::Type::FocusLost || e.type == InputEvent::Type::FocusGained)
       OnFocus(e.type == InputEvent::Type::FocusGained);
@@ -183,11 +241,96 @@ void GameHost::Draw() {
   Impl& m = *impl_;
   World& world = *m.world;
   FitScreen();
-  SceneDraw::Build(world, m.list);
+  const ScreenSize screen = world.screen();
+  // The splash scene only decides where to go: it shows the splash the host drew at start.
+  if (world.activeSceneName() == kSplashScene)
+    SplashObj::Frame(static_cast<float>(screen.widthPx), static_cast<float>(screen.heightPx),
+                     fontId_, m.list);
+  else
+    SceneDraw::Build(world, m.list);
+  PrepareTextures();
   m.renderer->Draw(m.list, false);
   // A scene change is shot once the black fade has cleared, so the picture shows the scene.
   if (m.fade->alpha() <= 0.0f)
     for (const std::string& label : world.TakeCaptureRequests()) Capture(label);
   m.renderer->Present();
   world.ClearRedraw();
+  // Once the title is up, the game scene's sheets are read while the player looks at it.
+  if (!m.gameAtlasesRequested && world.activeSceneName() == kTitleScene) {
+    m.gameAtlasesRequested = true;
+    for (const char* name : kGameSceneAtlases) m.textures->Request(world.atlases().AtlasId(name));
+  }
+}
+
+void GameHost::PrepareTextures() {
+  Impl& m = *impl_;
+  m.drawnAtlases.clear();
+  CollectAtlases(m.list.items, m.drawnAtlases);
+  for (const DrawList::Composed& group : m.list.composed)
+    CollectAtlases(group.items, m.drawnAtlases);
+  std::sort(m.drawnAtlases.begin(), m.drawnAtlases.end());
+  m.drawnAtlases.erase(std::unique(m.drawnAtlases.begin(), m.drawnAtlases.end()),
+                       m.drawnAtlases.end());
+  const SpriteAtlasRegistry& atlases = m.world->atlases();
+  picturesDrawn_ = 0;
+  const auto isPicture = [&atlases](uint32_t id) {
+    const AtlasInfo* atlas = atlases.Atlas(id);
+    return atlas && AtlasFiles::IsPicture(atlas->name);
+  };
+  // The sheets missing are decoded side by side, on the workers and here.
+  for (uint32_t id : m.drawnAtlases)
+    if (!isPicture(id)) m.textures->Request(id);
+  // A screenshot shows the frame as it is meant to look.
+  const bool mayLeaveOut = !m.world->captureRequested();
+  for (uint32_t id : m.drawnAtlases) {
+    if (!isPicture(id)) {
+      m.textures->Ensure(id);
+      continue;
+    }
+    // A card is dealt face down: its picture, asked for at the deal and still decoding, is left
+    // out of the first frames rather than waited for.
+    int& skipped = m.picturesSkipped[id];
+    if (mayLeaveOut && !m.textures->Resident(id) && m.textures->Pending(id) &&
+        skipped < kPictureSkipFrames) {
+      ++skipped;
+      m.pictures->Want(id);
+      HideAtlas(id);
+      continue;
+    }
+    m.picturesSkipped.erase(id);
+    if (m.pictures->Use(id)) ++picturesDrawn_;
+  }
+}
+
+void GameHost::HideAtlas(uint32_t atlasId) {
+  // Drawn clear, so the face composed now differs from the one with the picture.
+  const auto hide = [atlasId](std::vector<DrawItem>& items) {
+    for (DrawItem& item : items)
+      if (item.kind == DrawItem::Kind::Quad && item.sprite.atlasId == atlasId) item.color.a = 0;
+  };
+  hide(impl_->list.items);
+  for (DrawList::Composed& group : impl_->list.composed) hide(group.items);
+}
+
+std::size_t GameHost::textureBytes() const {
+  return impl_->textures->textureBytes();
+}
+
+uint64_t GameHost::textureWaits() const {
+  return impl_->textures->waits();
+}
+
+void GameHost::SettleTextures() {
+  for (int i = 0; i < 5000 && impl_->textures->Busy(); ++i) {
+    impl_->textures->Pump(8);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+const DrawList& GameHost::drawList() const {
+  return impl_->list;
+}
+
+const TextureStore& GameHost::textures() const {
+  return *impl_->textures;
 }

@@ -3,6 +3,7 @@
 // The program's loop drives it; the end-to-end tests drive it step by step.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -15,6 +16,8 @@ class AudioBackend;
 class World;
 class Platform;
 class TextCache;
+class TextureStore;
+struct DrawList;
 
 struct GameHostOptions {
   int widthPx = 540;
@@ -42,6 +45,20 @@ class GameHost {
   Platform& platform();
   TextCache& text();
   uint32_t fontId() const { return fontId_; }
+  // Card pictures kept as textures: the two cards on screen, the next and one spare.
+  static constexpr std::size_t kPicturesKept = 4;
+  // Frames a card's picture may be left out while it decodes: well inside the 0.6 s a dealt
+  // card lies face down, then the frame waits for it.
+  static constexpr int kPictureSkipFrames = 20;
+  const TextureStore& textures() const;
+  std::size_t textureBytes() const;  // atlas and picture textures alive
+  uint64_t textureWaits() const;     // draws that had to wait for a picture
+  // Waits until every picture asked for is a texture (or dropped): for measurements.
+  void SettleTextures();
+  // The frame last drawn, as the renderer got it.
+  const DrawList& drawList() const;
+  // Card pictures in the frame last drawn.
+  std::size_t picturesDrawn() const { return picturesDrawn_; }
 
   // Reads the platform's events and hands them to the world (and the focus handling).
   // Returns the events handed on.
@@ -59,10 +76,15 @@ class GameHost {
   void OnFocus(bool focused);
   // The world's screen and the renderer's area follow the window (side bars when it is wide).
   void FitScreen();
+  // Every atlas the frame's list draws is made a texture first; card pictures go through the
+  // cache, which frees the ones no longer shown.
+  void PrepareTextures();
+  void HideAtlas(uint32_t atlasId);
   void Capture(const std::string& label);
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
   std::string error_;
   uint32_t fontId_ = 0;
+  std::size_t picturesDrawn_ = 0;
 };

@@ -42,7 +42,7 @@ Button& AddButton(Node& parent, const char* name, const std::string& label, Vec2
   rt.sizeDelta = {560, 150};
   Image& image = node.AddComponent<Image>();
   World& w = *parent.world();
-  image.sprite = w.atlases().Find(w.atlases().AtlasId("ui_ingame"), "btn_primary");
+  image.sprite = w.atlases().Find(w.atlases().AtlasId("ui_title"), "btn_primary");
   if (!image.sprite) image.color = {0.96f, 0.64f, 0.28f, 1};
   Button& button = node.AddComponent<Button>();
   button.targetGraphic = &image;
@@ -82,7 +82,7 @@ void RegisterPlaceholderScenes(World& world, unsigned fontId) {
     StartTitleMusic(shell.sound);
     UserDataManager& profile = shell.services.userData();
     Node& canvas = MakeCanvas(root, {0.99f, 0.86f, 0.62f, 1});
-    const SpriteHandle logo = w.atlases().Find(w.atlases().AtlasId("ui_screens"), "img_title_logo");
+    const SpriteHandle logo = w.atlases().Find(w.atlases().AtlasId("ui_title"), "img_title_logo");
     if (logo) {
       Node& n = canvas.AddChild("TitleLogo");
       n.AddComponent<RectTransform>().anchoredPosition = {0, 560};

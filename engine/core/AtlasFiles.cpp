@@ -19,8 +19,6 @@ std::vector<std::string> Names(const fs::path& dir) {
   return names;
 }
 
-namespace {
-// Width and height from a PNG's IHDR chunk.
 bool PngSize(const fs::path& file, int& w, int& h) {
   std::ifstream in(file, std::ios::binary);
   unsigned char header[24] = {};
@@ -33,22 +31,30 @@ bool PngSize(const fs::path& file, int& w, int& h) {
   h = be32(20);
   return w > 0 && h > 0;
 }
-}  // namespace
+
+uint32_t Register(SpriteAtlasRegistry& registry, const fs::path& dir, const std::string& name,
+                  std::string& problem) {
+  int w = 0, h = 0;
+  if (!PngSize(dir / (name + ".png"), w, h)) {
+    problem = "atlas " + name + ": its picture is missing or not a PNG";
+    return 0;
+  }
+  std::ifstream in(dir / (name + ".atlas"));
+  std::ostringstream text;
+  text << in.rdbuf();
+  try {
+    return registry.AddAtlas(name, w, h, text.str());
+  } catch (const std::exception& e) {
+    problem = e.what();
+    return 0;
+  }
+}
 
 bool RegisterIndexes(SpriteAtlasRegistry& registry, const fs::path& dir) {
   for (const std::string& name : Names(dir)) {
-    int w = 0, h = 0;
-    if (!PngSize(dir / (name + ".png"), w, h)) {
-      std::fprintf(stderr, "atlas %s: its picture is missing or not a PNG\n", name.c_str());
-      return false;
-    }
-    std::ifstream in(dir / (name + ".atlas"));
-    std::ostringstream text;
-    text << in.rdbuf();
-    try {
-      registry.AddAtlas(name, w, h, text.str());
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "%s\n", e.what());
+    std::string problem;
+    if (!Register(registry, dir, name, problem)) {
+      std::fprintf(stderr, "%s\n", problem.c_str());
       return false;
     }
   }

@@ -5,6 +5,13 @@
 
 #include "common/Log.h"
 
+namespace {
+// Pieces of music are named "<name>_Bgm": they stream and loop.
+bool IsMusic(std::string_view name) {
+  return name.size() >= 4 && name.substr(name.size() - 4) == "_Bgm";
+}
+}  // namespace
+
 MixerAudio::~MixerAudio() {
   if (music_) Mix_FreeMusic(music_);
   for (auto& [name, clip] : clips_)
@@ -40,8 +47,10 @@ int MixerAudio::LoadFolder(const std::filesystem::path& dir) {
     if (ext != ".ogg" && ext != ".wav") continue;
     Clip clip;
     clip.file = entry.path();
-    if (open_) clip.chunk = Mix_LoadWAV(entry.path().string().c_str());
-    if (open_ && !clip.chunk) {
+    // Music only ever streams from its file; effects are decoded once, here.
+    if (open_ && !IsMusic(entry.path().stem().string()))
+      clip.chunk = Mix_LoadWAV(entry.path().string().c_str());
+    if (open_ && !clip.chunk && !IsMusic(entry.path().stem().string())) {
       Log::Warning("sound " + entry.path().string() + " cannot be read: " + Mix_GetError());
       continue;
     }
@@ -68,8 +77,7 @@ void MixerAudio::PlayMusic(std::string_view name) {
   music_ = Mix_LoadMUS(clip->file.string().c_str());
   musicClip_ = std::string(name);
   // Pieces of music loop; a fanfare played on the music player sounds once.
-  const bool loops = name.size() >= 4 && name.substr(name.size() - 4) == "_Bgm";
-  if (music_) Mix_PlayMusic(music_, loops ? -1 : 1);
+  if (music_) Mix_PlayMusic(music_, IsMusic(name) ? -1 : 1);
 }
 
 void MixerAudio::StopMusic() {

@@ -1,5 +1,5 @@
-// The audio players on SDL_mixer: music streams from a file,
-// effects are decoded clips mixed on their own channels, so several overlap.
+// The audio players on SDL_mixer: music ("<name>_Bgm") only streams from its file, never
+// decoded whole; effects are decoded clips mixed on their own channels, so several overlap.
 #pragma once
 
 #include <filesystem>
@@ -24,7 +24,8 @@ class MixerAudio final : public AudioBackend {
   bool Init(bool headless);
   const std::string& error() const { return error_; }
 
-  // Loads every .ogg and .wav of the folder as a clip named after the file's stem.
+  // Finds every .ogg and .wav of the folder as a clip named after the file's stem, and
+  // decodes the effects among them.
   int LoadFolder(const std::filesystem::path& dir);
 
   void PlayMusic(std::string_view clip) override;
@@ -37,7 +38,7 @@ class MixerAudio final : public AudioBackend {
  private:
   struct Clip {
     std::filesystem::path file;  // music streams from here
-    Mix_Chunk* chunk = nullptr;  // decoded, for effects
+    Mix_Chunk* chunk = nullptr;  // decoded, for effects only
   };
   const Clip* Find(std::string_view name) const;
 

@@ -45,14 +45,17 @@ TEST(SpriteNames, EveryCharacterPartVariant) {
 
 TEST(SpriteNames, EveryCardPicture) {
   ASSERT_TRUE(Drawn().ok);
-  std::vector<std::string> names = {
-      "img_item_Magnifying Glass", "img_item_rebirth",   "img_item_buff", "img_back_0", "card_back",
-      "card_back_stack",           "img_speech_balloon", "img_die_cross"};
+  // The card's frame shares a sheet; every picture is an atlas of its own.
+  for (const char* name : {"card_back", "card_back_stack", "img_speech_balloon", "img_die_cross"})
+    EXPECT_TRUE(Drawn().Has("cards", name)) << name;
+  std::vector<std::string> names = {"img_item_Magnifying Glass", "img_item_rebirth",
+                                    "img_item_buff", "img_back_0"};
   for (int i = 1; i <= 23; ++i) names.push_back("img_" + std::to_string(i));
   for (int i = 1; i <= 3; ++i) names.push_back("img_tuto_" + std::to_string(i));
   for (int i = 0; i < 24; ++i) names.push_back("img_clue_card_" + std::to_string(i));
   for (int i = 0; i < 4; ++i) names.push_back("img_gameover_" + std::to_string(i));
-  for (const std::string& name : names) EXPECT_TRUE(Drawn().Has("cards", name)) << name;
+  for (const std::string& name : names)
+    EXPECT_TRUE(Drawn().Has(AtlasFiles::PictureAtlasName(name), name)) << name;
 }
 
 TEST(SpriteNames, EveryInterfaceSprite) {

@@ -17,6 +17,11 @@
 
 namespace {
 bool DrawAll(const std::filesystem::path& out) {
+  // Sheets of an earlier layout would be read as atlases too.
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(out, ec))
+    if (entry.path().extension() == ".atlas" || entry.path().extension() == ".png")
+      std::filesystem::remove(entry.path(), ec);
   // One atlas each; a set too big for one texture splits itself into several sheets.
   struct Set {
     const char* atlas;

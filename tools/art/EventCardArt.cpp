@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "tools/art/EventCardClues.h"
 #include "tools/art/EventCardKit.h"
@@ -409,9 +410,6 @@ void Health(ArtCanvas& c) {
   }
 }
 
-bool WriteSheet(SpriteSheet& sheet, const std::filesystem::path& dir) {
-  return sheet.Write(dir);
-}
 }  // namespace
 
 namespace EventCardArt {
@@ -422,17 +420,20 @@ bool Write(const std::filesystem::path& dir) {
       EventCardClues::DrawObject(c, id);
     };
   };
-  SpriteSheet clues1("cards_clues_1"), clues2("cards_clues_2"), special("cards_special");
   for (int id = 0; id < EventCardClues::kCount; ++id)
-    (id < 12 ? clues1 : clues2)
-        .Add("img_clue_card_" + std::to_string(id), kW, kH, clue(id), 0.5, 0.5, false);
-  special.Add("img_item_Magnifying Glass", kW, kH, MagnifyingGlass, 0.5, 0.5, false);
-  special.Add("img_item_rebirth", kW, kH, RebirthStone, 0.5, 0.5, false);
-  special.Add("img_item_buff", kW, kH, HealingPotion, 0.5, 0.5, false);
-  special.Add("img_gameover_0", kW, kH, Hunger, 0.5, 0.5, false);
-  special.Add("img_gameover_1", kW, kH, Mind, 0.5, 0.5, false);
-  special.Add("img_gameover_2", kW, kH, Loneliness, 0.5, 0.5, false);
-  special.Add("img_gameover_3", kW, kH, Health, 0.5, 0.5, false);
-  return WriteSheet(clues1, dir) && WriteSheet(clues2, dir) && WriteSheet(special, dir);
+    if (!SpriteSheet::WritePicture(dir, "img_clue_card_" + std::to_string(id), kW, kH, clue(id)))
+      return false;
+  const std::pair<const char*, void (*)(ArtCanvas&)> special[] = {
+      {"img_item_Magnifying Glass", MagnifyingGlass},
+      {"img_item_rebirth", RebirthStone},
+      {"img_item_buff", HealingPotion},
+      {"img_gameover_0", Hunger},
+      {"img_gameover_1", Mind},
+      {"img_gameover_2", Loneliness},
+      {"img_gameover_3", Health},
+  };
+  for (const auto& [name, draw] : special)
+    if (!SpriteSheet::WritePicture(dir, name, kW, kH, draw)) return false;
+  return true;
 }
 }  // namespace EventCardArt

@@ -10,23 +10,30 @@
 namespace {
 using Draw = void (*)(ArtCanvas&);
 
-void AddCard(SpriteSheet& sheet, const char* name, Draw draw) {
-  sheet.Add(
-      name, CardFrameArt::kCardWidthPx, CardFrameArt::kCardHeightPx,
-      [draw](ArtCanvas& c) { SceneKit::Card(c, draw); }, 0.5, 0.5, /*trim=*/false);
+bool WriteCard(const std::filesystem::path& dir, const char* name, Draw draw) {
+  return SpriteSheet::WritePicture(dir, name, CardFrameArt::kCardWidthPx,
+                                   CardFrameArt::kCardHeightPx,
+                                   [draw](ArtCanvas& c) { SceneKit::Card(c, draw); });
 }
 }  // namespace
 
 namespace SceneCardArt {
 bool Write(const std::filesystem::path& dir) {
   using namespace SceneCards;
-  const std::pair<const char*, Draw> first[] = {
-      {"img_1", Beach},    {"img_2", Jungle}, {"img_3", Cave},        {"img_4", Campfire},
-      {"img_5", Storm},    {"img_6", Night},  {"img_7", Shipwreck},   {"img_8", Spring},
-      {"img_9", Cliff},    {"img_10", Hut},   {"img_11", ForestPath}, {"img_12", TidePools},
+  const std::pair<const char*, Draw> cards[] = {
+      {"img_1", Beach},
+      {"img_2", Jungle},
+      {"img_3", Cave},
+      {"img_4", Campfire},
+      {"img_5", Storm},
+      {"img_6", Night},
+      {"img_7", Shipwreck},
+      {"img_8", Spring},
+      {"img_9", Cliff},
+      {"img_10", Hut},
+      {"img_11", ForestPath},
+      {"img_12", TidePools},
       {"img_13", Sunrise},
-  };
-  const std::pair<const char*, Draw> second[] = {
       {"img_14", BeachRain},
       {"img_15", Lagoon},
       {"img_16", Ruins},
@@ -42,9 +49,8 @@ bool Write(const std::filesystem::path& dir) {
       {"img_tuto_3", TutorialGauges},
       {"img_back_0", DefaultBack},
   };
-  SpriteSheet a("cards_scenes_1"), b("cards_scenes_2");
-  for (const auto& [name, draw] : first) AddCard(a, name, draw);
-  for (const auto& [name, draw] : second) AddCard(b, name, draw);
-  return a.Write(dir) && b.Write(dir);
+  for (const auto& [name, draw] : cards)
+    if (!WriteCard(dir, name, draw)) return false;
+  return true;
 }
 }  // namespace SceneCardArt

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/AtlasFiles.h"
 #include "tools/art/ArtCanvas.h"
 
 namespace {
@@ -174,4 +175,11 @@ bool SpriteSheet::Write(const std::filesystem::path& dir) const {
     }
     width *= 2;
   }
+}
+
+bool SpriteSheet::WritePicture(const std::filesystem::path& dir, const std::string& spriteName,
+                               int w, int h, std::function<void(ArtCanvas&)> draw) {
+  SpriteSheet sheet(AtlasFiles::PictureAtlasName(spriteName));
+  sheet.Add(spriteName, w, h, std::move(draw), 0.5, 0.5, /*trim=*/false);
+  return sheet.Write(dir);
 }

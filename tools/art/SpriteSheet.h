@@ -29,6 +29,10 @@ class SpriteSheet {
 
   // Renders, packs and writes; false with a message on stderr when it does not fit.
   bool Write(const std::filesystem::path& dir) const;
+  // A card picture is a sheet of its own, untrimmed, so that the game reads it only while a
+  // card shows it.
+  static bool WritePicture(const std::filesystem::path& dir, const std::string& spriteName, int w,
+                           int h, std::function<void(ArtCanvas&)> draw);
   std::size_t size() const { return sprites_.size(); }
   const std::string& name() const { return name_; }
 

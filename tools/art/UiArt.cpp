@@ -847,14 +847,17 @@ bool Write(const std::filesystem::path& dir) {
              cairo_fill(cr);
            });
   }
+  // The title's sheet is small, so the title shows before the large sheets are read.
+  SpriteSheet title("ui_title");
+  UiArtScreens::AddTitle(title);
   for (int pressed = 0; pressed < 2; ++pressed) {
-    ui.Add(
+    title.Add(
         pressed ? "btn_primary_prs" : "btn_primary", 560, 150,
         [pressed](ArtCanvas& c) {
           WideButton(c, kSunset.Lighter(0.1), kCoral, kCoral.Darker(0.72), pressed);
         },
         0.5, 0.5, false);
-    ui.Add(
+    title.Add(
         pressed ? "btn_secondary_prs" : "btn_secondary", 560, 150,
         [pressed](ArtCanvas& c) { WideButton(c, kCream, kSand, kDriftwood, pressed); }, 0.5, 0.5,
         false);
@@ -866,7 +869,7 @@ bool Write(const std::filesystem::path& dir) {
   ui.Add("panel_popup", 1000, 1400, PanelPopup);
   ui.Add("img_gauge_bar_bg", 1242, 260, GaugeBarBg, 0.5, 0.5, false);
   ui.Add("img_survivor_badge", 260, 110, SurvivorBadge);
-  if (!ui.Write(dir)) return false;
+  if (!ui.Write(dir) || !title.Write(dir)) return false;
 
   SpriteSheet screens("ui_screens");
   UiArtScreens::AddScreens(screens);

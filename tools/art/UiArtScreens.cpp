@@ -910,8 +910,11 @@ void AddScreens(SpriteSheet& sheet) {
     sheet.Add("img_result_" + std::to_string(i), 700, 700,
               [scene](ArtCanvas& c) { ResultFrame(c, scene); });
   }
-  sheet.Add("img_title_logo", 1100, 420, TitleLogo);
   sheet.Add("img_app_icon", 512, 512, AppIcon, 0.5, 0.5, false);
+}
+
+void AddTitle(SpriteSheet& sheet) {
+  sheet.Add("img_title_logo", 1100, 420, TitleLogo);
 }
 
 void AddEndings(SpriteSheet& sheet) {

@@ -6,4 +6,5 @@ class SpriteSheet;
 namespace UiArtScreens {
 void AddScreens(SpriteSheet& sheet);
 void AddEndings(SpriteSheet& sheet);
+void AddTitle(SpriteSheet& sheet);  // the logo; the title's buttons join it
 }  // namespace UiArtScreens
