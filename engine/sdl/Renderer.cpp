@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/QuadShape.h"
 #include "engine/core/SpriteAtlas.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureStore.h"
@@ -27,6 +28,10 @@ void Renderer::ApplyClip(const ClipRect& clip) {
     clipOn_ = false;
   }
 }
+
+Renderer::Renderer(SDL_Renderer* renderer, const SpriteAtlasRegistry& atlases,
+                   TextureStore& textures, TextCache& text)
+    : renderer_(renderer), atlases_(atlases), textures_(textures), text_(text) {}
 
 Renderer::~Renderer() {
   for (Target& t : targets_)
@@ -84,52 +89,42 @@ void Renderer::Draw(const DrawList& list, bool present) {
 
 void Renderer::DrawQuad(const DrawItem& item) {
   SDL_Texture* texture = nullptr;
-  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  Uv uv;
+  float maxTexel = 0;  // the largest texture coordinate the quad reaches, in texels
   if (item.sprite.atlasId >= kComposedAtlasBase) {
     const std::size_t index = item.sprite.atlasId - kComposedAtlasBase;
     if (index >= targets_.size() || !targets_[index].texture) return;
     texture = targets_[index].texture;
+    maxTexel = static_cast<float>(std::max(targets_[index].w, targets_[index].h));
   } else if (item.sprite) {
     texture = textures_.Texture(item.sprite.atlasId);
     const AtlasInfo* atlas = atlases_.Atlas(item.sprite.atlasId);
     if (!texture || !atlas) return;
     const float tw = static_cast<float>(atlas->textureWidth),
                 th = static_cast<float>(atlas->textureHeight);
-    u0 = item.srcX / tw;
-    v0 = item.srcY / th;
-    u1 = (item.srcX + item.srcW) / tw;
-    v1 = (item.srcY + item.srcH) / th;
+    uv = {item.srcX / tw, item.srcY / th, (item.srcX + item.srcW) / tw,
+          (item.srcY + item.srcH) / th};
+    maxTexel = std::max(item.srcX + item.srcW, item.srcY + item.srcH);
   }
   const SDL_Color c{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
-  if (texture && CopyAxisAligned(item, texture, c)) return;
-  const float us[4] = {u0, u1, u1, u0};
-  const float vs[4] = {v0, v0, v1, v1};
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) {
-    vertices[i].position = {item.corners[i].x, item.corners[i].y};
-    vertices[i].color = c;
-    vertices[i].tex_coord = {us[i], vs[i]};
-  }
-  static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+  if (texture && CopyTurned(item, texture, c)) return;
+  DrawTiled(item, texture, uv, maxTexel, c);
 }
 
-// An unturned quad (flips allowed) is a plain copy: far cheaper than two triangles, above all
-// on the software renderer.
-bool Renderer::CopyAxisAligned(const DrawItem& item, SDL_Texture* texture, const SDL_Color& c) {
-  const Vec2* p = item.corners;
+// A rectangle, turned or not, mirrored or not, is one copy: far cheaper than triangles on the
+// software renderer, whose triangle filler also breaks on large textured triangles.
+bool Renderer::CopyTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Color& c) {
+  QuadShape::TurnedRect r;
+  if (!QuadShape::AsTurnedRect(item.corners, r)) return false;
   constexpr float kEps = 0.01f;
-  const auto same = [](float a, float b) { return std::fabs(a - b) < kEps; };
-  if (!same(p[0].y, p[1].y) || !same(p[2].y, p[3].y) || !same(p[0].x, p[3].x) ||
-      !same(p[1].x, p[2].x))
-    return false;
-  const float w = p[1].x - p[0].x, h = p[3].y - p[0].y;
-  if (std::fabs(w) < kEps || std::fabs(h) < kEps) return true;  // nothing to draw
+  if (r.w < kEps || r.h < kEps) return true;  // edge-on: nothing to draw
+  // Unturned when no corner would move by a hundredth of a pixel.
+  const float lean = std::fabs(std::sin(r.angleDeg * 3.14159265f / 180)) * std::max(r.w, r.h);
+  const double angle = lean < kEps ? 0.0 : static_cast<double>(r.angleDeg);
   int flip = SDL_FLIP_NONE;
-  if (w < 0) flip |= SDL_FLIP_HORIZONTAL;
-  if (h < 0) flip |= SDL_FLIP_VERTICAL;
-  const SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(w),
-                      std::fabs(h)};
+  if (r.flipX) flip |= SDL_FLIP_HORIZONTAL;
+  if (r.flipY) flip |= SDL_FLIP_VERTICAL;
+  const SDL_FRect dst{r.centre.x - r.w / 2, r.centre.y - r.h / 2, r.w, r.h};
   SDL_Rect src;
   const SDL_Rect* srcPtr = nullptr;
   if (item.srcW > 0 && item.srcH > 0) {
@@ -140,14 +135,45 @@ bool Renderer::CopyAxisAligned(const DrawItem& item, SDL_Texture* texture, const
   }
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
-  if (flip == SDL_FLIP_NONE)
+  if (flip == SDL_FLIP_NONE && angle == 0.0)
     SDL_RenderCopyF(renderer_, texture, srcPtr, &dst);
   else
-    SDL_RenderCopyExF(renderer_, texture, srcPtr, &dst, 0, nullptr,
+    SDL_RenderCopyExF(renderer_, texture, srcPtr, &dst, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   return true;
+}
+
+// Any other quad (a flat colour, or a picture sheared by a turn about two axes) as triangles,
+// cut into a grid of tiles whose triangles the software filler draws correctly.
+void Renderer::DrawTiled(const DrawItem& item, SDL_Texture* texture, const Uv& uv, float maxTexel,
+                         const SDL_Color& c) {
+  const QuadShape::Tiles tiles = QuadShape::TilesFor(item.corners, maxTexel);
+  const Vec2* p = item.corners;
+  vertices_.clear();
+  indices_.clear();
+  for (int j = 0; j <= tiles.down; ++j) {
+    const float t = static_cast<float>(j) / static_cast<float>(tiles.down);
+    const Vec2 left = p[0] + (p[3] - p[0]) * t, right = p[1] + (p[2] - p[1]) * t;
+    for (int i = 0; i <= tiles.across; ++i) {
+      const float s = static_cast<float>(i) / static_cast<float>(tiles.across);
+      const Vec2 at = left + (right - left) * s;
+      SDL_Vertex v;
+      v.position = {at.x, at.y};
+      v.color = c;
+      v.tex_coord = {uv.u0 + (uv.u1 - uv.u0) * s, uv.v0 + (uv.v1 - uv.v0) * t};
+      vertices_.push_back(v);
+    }
+  }
+  const int row = tiles.across + 1;
+  for (int j = 0; j < tiles.down; ++j)
+    for (int i = 0; i < tiles.across; ++i) {
+      const int a = j * row + i, b = a + 1, d = a + row, e = d + 1;
+      indices_.insert(indices_.end(), {a, b, e, a, e, d});
+    }
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                     indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void Renderer::DrawText(const DrawItem& item) {

@@ -1,5 +1,5 @@
-// Draws a DrawList with SDL_Renderer: quads as textured geometry (SDL batches consecutive
-// draws of one texture), text through the text cache. Also reads the frame back as PNG.
+// Draws a DrawList with SDL_Renderer: rectangles (turned or not) as copies, other quads as
+// tiled textured geometry, text through the text cache. Also reads the frame back as PNG.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Color;
+struct SDL_Vertex;
 class SpriteAtlasRegistry;
 class TextureStore;
 class TextCache;
@@ -17,8 +18,7 @@ class TextCache;
 class Renderer {
  public:
   Renderer(SDL_Renderer* renderer, const SpriteAtlasRegistry& atlases, TextureStore& textures,
-           TextCache& text)
-      : renderer_(renderer), atlases_(atlases), textures_(textures), text_(text) {}
+           TextCache& text);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -34,7 +34,12 @@ class Renderer {
   void DrawQuad(const DrawItem& item);
   void DrawComposed(const DrawList& list);
   void DrawText(const DrawItem& item);
-  bool CopyAxisAligned(const DrawItem& item, SDL_Texture* texture, const SDL_Color& color);
+  struct Uv {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  };
+  bool CopyTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Color& color);
+  void DrawTiled(const DrawItem& item, SDL_Texture* texture, const Uv& uv, float maxTexel,
+                 const SDL_Color& color);
   void ApplyClip(const ClipRect& clip);
 
   SDL_Renderer* renderer_;
@@ -49,6 +54,8 @@ class Renderer {
   };
   std::vector<Target> targets_;  // composed groups' textures, reused frame to frame
   uint64_t composedRenders_ = 0;
+  std::vector<SDL_Vertex> vertices_;  // the tiled quad's, reused
+  std::vector<int> indices_;
 
  public:
   // Composed textures drawn so far (tests, benchmarks).

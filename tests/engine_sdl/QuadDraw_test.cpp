@@ -1,0 +1,115 @@
+// Quads of every shape the renderer meets, drawn large with the software renderer: each screen
+// pixel inside the quad must show the texel that the quad's corners put there. The picture is a
+// gradient (red across, green down), so a pixel's colour says where on the picture it came from.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/DrawList.h"
+#include "engine/core/SpriteAtlas.h"
+#include "engine/sdl/Platform.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/TextureStore.h"
+
+namespace {
+constexpr int kScreenW = 1440, kScreenH = 3200;
+constexpr int kPicture = 1024;  // texels a side; red and green are x / 4 and y / 4
+
+struct Case {
+  const char* name;
+  Vec2 centre;
+  Vec2 across, down;  // the picture's top edge and left edge on the screen
+};
+
+Vec2 Turn(Vec2 v, float deg) {
+  const float a = deg * 3.14159265f / 180, c = std::cos(a), s = std::sin(a);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+const Case kCases[] = {
+    {"unturned", {720, 1600}, {1000, 0}, {0, 1400}},
+    {"mirrored_left_right", {720, 1600}, {-1000, 0}, {0, 1400}},
+    {"mirrored_top_bottom", {720, 1600}, {1000, 0}, {0, -1400}},
+    {"turned_13_clockwise", {720, 1600}, Turn({1000, 0}, 13), Turn({0, 1400}, 13)},
+    {"turned_15_anticlockwise", {720, 1600}, Turn({1100, 0}, -15), Turn({0, 1500}, -15)},
+    {"turned_and_mirrored", {720, 1600}, Turn({-1000, 0}, 10), Turn({0, 1400}, 10)},
+    {"turned_past_a_quarter", {720, 1600}, Turn({1000, 0}, 100), Turn({0, 1300}, 100)},
+    {"sheared", {720, 1600}, {1000, 250}, {-150, 1400}},
+    {"sheared_and_partly_off_screen", {300, 1600}, {1100, -300}, {200, 1500}},
+};
+
+class QuadDraw : public testing::TestWithParam<Case> {};
+
+TEST_P(QuadDraw, EveryPixelShowsTheTexelItsCornersPutThere) {
+  const Case& c = GetParam();
+  Platform platform;
+  ASSERT_TRUE(platform.Init({"test", kScreenW, kScreenH, true, false})) << platform.error();
+  TextureStore textures(platform.renderer());
+  TextCache text(platform.renderer());
+  SpriteAtlasRegistry atlases;
+  const uint32_t atlas = atlases.AddAtlas(
+      "gradient", kPicture, kPicture, std::vector<SpriteInfo>{{"all", 0, 0, kPicture, kPicture}});
+  SDL_Surface* picture =
+      SDL_CreateRGBSurfaceWithFormat(0, kPicture, kPicture, 32, SDL_PIXELFORMAT_RGBA32);
+  for (int y = 0; y < kPicture; ++y)
+    for (int x = 0; x < kPicture; ++x)
+      static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] = SDL_MapRGBA(
+          picture->format, static_cast<Uint8>(x / 4), static_cast<Uint8>(y / 4), 255, 255);
+  ASSERT_TRUE(textures.SetTexture(atlas, picture));
+  SDL_FreeSurface(picture);
+  Renderer renderer(platform.renderer(), atlases, textures, text);
+
+  DrawList list;
+  DrawItem quad;
+  quad.sprite = atlases.Find(atlas, "all");
+  quad.srcW = quad.srcH = kPicture;
+  const Vec2 topLeft = c.centre - c.across * 0.5f - c.down * 0.5f;
+  quad.corners[0] = topLeft;
+  quad.corners[1] = topLeft + c.across;
+  quad.corners[2] = topLeft + c.across + c.down;
+  quad.corners[3] = topLeft + c.down;
+  list.items.push_back(quad);
+  renderer.Draw(list, false);
+  std::vector<Uint32> pixels(static_cast<std::size_t>(kScreenW * kScreenH));
+  SDL_RenderReadPixels(platform.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
+                       kScreenW * 4);
+
+  const float det = c.across.x * c.down.y - c.across.y * c.down.x;
+  const float insetS = 3 / c.across.Length(), insetT = 3 / c.down.Length();
+  int inside = 0, wrong = 0, outside = 0, drawnOutside = 0;
+  for (int y = 0; y < kScreenH; ++y)
+    for (int x = 0; x < kScreenW; ++x) {
+      const Vec2 d = Vec2{x + 0.5f, y + 0.5f} - topLeft;
+      const float s = (d.x * c.down.y - d.y * c.down.x) / det;
+      const float t = (c.across.x * d.y - c.across.y * d.x) / det;
+      const auto* px =
+          reinterpret_cast<const Uint8*>(&pixels[static_cast<std::size_t>(y * kScreenW + x)]);
+      if (s > insetS && s < 1 - insetS && t > insetT && t < 1 - insetT) {
+        ++inside;
+        const float red = s * kPicture / 4, green = t * kPicture / 4;
+        if (std::fabs(px[0] - red) > 3 || std::fabs(px[1] - green) > 3 || px[2] != 255) ++wrong;
+      } else if (s < -insetS || s > 1 + insetS || t < -insetT || t > 1 + insetT) {
+        ++outside;
+        if (px[2] != 0) ++drawnOutside;  // the clear colour is black
+      }
+    }
+  ASSERT_GT(inside, 500000);
+  EXPECT_LT(wrong, inside / 1000) << "of " << inside << " pixels inside";
+  EXPECT_EQ(drawnOutside, 0) << "of " << outside << " pixels outside";
+}
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
+std::string CaseName(const testing::TestParamInfo<Case>& c) {
+  return c.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, QuadDraw, testing::ValuesIn(kCases), CaseName);
+}  // namespace
