@@ -27,4 +27,17 @@ struct Tiles {
   int across = 1, down = 1;
 };
 Tiles TilesFor(const Vec2 corners[4], float maxTexel);
+
+// How a quad lies against a convex outline (both corners in the same order as above).
+enum class Overlap { Inside, Outside, Crossing };
+Overlap Against(const Vec2 quad[4], const Vec2 outline[4]);
+
+// A polygon's corner with its texture coordinate.
+struct Corner {
+  Vec2 at;
+  Vec2 uv;
+};
+// Cuts the convex polygon (n corners) by the convex outline; returns the corners left, at
+// most n + 4, written to out.
+int Cut(const Corner* polygon, int n, const Vec2 outline[4], Corner* out);
 }  // namespace QuadShape

@@ -104,11 +104,20 @@ void Renderer::DrawQuad(const DrawItem& item) {
                 th = static_cast<float>(atlas->textureHeight);
     uv = {item.srcX / tw, item.srcY / th, (item.srcX + item.srcW) / tw,
           (item.srcY + item.srcH) / th};
-    maxTexel = std::max(item.srcX + item.srcW, item.srcY + item.srcH);
+    maxTexel = std::max(std::max(item.srcX, item.srcX + item.srcW),
+                        std::max(item.srcY, item.srcY + item.srcH));
   }
   const SDL_Color c{Byte(item.color.r), Byte(item.color.g), Byte(item.color.b), Byte(item.color.a)};
+  if (item.clipToOutline) {
+    const QuadShape::Overlap overlap = QuadShape::Against(item.corners, item.outline);
+    if (overlap == QuadShape::Overlap::Outside) return;
+    if (overlap == QuadShape::Overlap::Crossing) {
+      DrawTiled(item, texture, uv, maxTexel, c, true);
+      return;
+    }
+  }
   if (texture && CopyTurned(item, texture, c)) return;
-  DrawTiled(item, texture, uv, maxTexel, c);
+  DrawTiled(item, texture, uv, maxTexel, c, false);
 }
 
 // A rectangle, turned or not, mirrored or not, is one copy: far cheaper than triangles on the
@@ -121,16 +130,20 @@ bool Renderer::CopyTurned(const DrawItem& item, SDL_Texture* texture, const SDL_
   // Unturned when no corner would move by a hundredth of a pixel.
   const float lean = std::fabs(std::sin(r.angleDeg * 3.14159265f / 180)) * std::max(r.w, r.h);
   const double angle = lean < kEps ? 0.0 : static_cast<double>(r.angleDeg);
+  // A source of negative width or height is the picture mirrored that way.
+  float sx = item.srcX, sy = item.srcY, sw = item.srcW, sh = item.srcH;
+  if (sw < 0) sx += sw, sw = -sw, r.flipX = !r.flipX;
+  if (sh < 0) sy += sh, sh = -sh, r.flipY = !r.flipY;
   int flip = SDL_FLIP_NONE;
   if (r.flipX) flip |= SDL_FLIP_HORIZONTAL;
   if (r.flipY) flip |= SDL_FLIP_VERTICAL;
   const SDL_FRect dst{r.centre.x - r.w / 2, r.centre.y - r.h / 2, r.w, r.h};
   SDL_Rect src;
   const SDL_Rect* srcPtr = nullptr;
-  if (item.srcW > 0 && item.srcH > 0) {
-    src = {static_cast<int>(std::lround(item.srcX)), static_cast<int>(std::lround(item.srcY)),
-           std::max(1, static_cast<int>(std::lround(item.srcW))),
-           std::max(1, static_cast<int>(std::lround(item.srcH)))};
+  if (sw > 0 && sh > 0) {
+    src = {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy)),
+           std::max(1, static_cast<int>(std::lround(sw))),
+           std::max(1, static_cast<int>(std::lround(sh)))};
     srcPtr = &src;
   }
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -145,33 +158,47 @@ bool Renderer::CopyTurned(const DrawItem& item, SDL_Texture* texture, const SDL_
   return true;
 }
 
-// Any other quad (a flat colour, or a picture sheared by a turn about two axes) as triangles,
-// cut into a grid of tiles whose triangles the software filler draws correctly.
+// Any other quad (a flat colour, a picture sheared by a turn about two axes, or one cut by an
+// outline) as triangles, cut into a grid of tiles whose triangles the software filler draws
+// correctly; each tile cut by the outline, if any.
 void Renderer::DrawTiled(const DrawItem& item, SDL_Texture* texture, const Uv& uv, float maxTexel,
-                         const SDL_Color& c) {
+                         const SDL_Color& c, bool cutByOutline) {
   const QuadShape::Tiles tiles = QuadShape::TilesFor(item.corners, maxTexel);
   const Vec2* p = item.corners;
-  vertices_.clear();
-  indices_.clear();
+  grid_.clear();
   for (int j = 0; j <= tiles.down; ++j) {
     const float t = static_cast<float>(j) / static_cast<float>(tiles.down);
     const Vec2 left = p[0] + (p[3] - p[0]) * t, right = p[1] + (p[2] - p[1]) * t;
     for (int i = 0; i <= tiles.across; ++i) {
       const float s = static_cast<float>(i) / static_cast<float>(tiles.across);
-      const Vec2 at = left + (right - left) * s;
-      SDL_Vertex v;
-      v.position = {at.x, at.y};
-      v.color = c;
-      v.tex_coord = {uv.u0 + (uv.u1 - uv.u0) * s, uv.v0 + (uv.v1 - uv.v0) * t};
-      vertices_.push_back(v);
+      grid_.push_back(
+          {left + (right - left) * s, {uv.u0 + (uv.u1 - uv.u0) * s, uv.v0 + (uv.v1 - uv.v0) * t}});
     }
   }
+  vertices_.clear();
+  indices_.clear();
+  const auto add = [this, &c](const QuadShape::Corner& corner) {
+    SDL_Vertex v;
+    v.position = {corner.at.x, corner.at.y};
+    v.color = c;
+    v.tex_coord = {corner.uv.x, corner.uv.y};
+    vertices_.push_back(v);
+  };
   const int row = tiles.across + 1;
   for (int j = 0; j < tiles.down; ++j)
     for (int i = 0; i < tiles.across; ++i) {
-      const int a = j * row + i, b = a + 1, d = a + row, e = d + 1;
-      indices_.insert(indices_.end(), {a, b, e, a, e, d});
+      const int a = j * row + i;
+      const QuadShape::Corner tile[4] = {grid_[a], grid_[a + 1], grid_[a + row + 1],
+                                         grid_[a + row]};
+      QuadShape::Corner cut[8];
+      const int n = cutByOutline ? QuadShape::Cut(tile, 4, item.outline, cut) : 4;
+      const QuadShape::Corner* corners = cutByOutline ? cut : tile;
+      const int first = static_cast<int>(vertices_.size());
+      for (int k = 0; k < n; ++k) add(corners[k]);
+      for (int k = 1; k + 1 < n; ++k)
+        indices_.insert(indices_.end(), {first, first + k, first + k + 1});
     }
+  if (indices_.empty()) return;
   SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                      indices_.data(), static_cast<int>(indices_.size()));
 }

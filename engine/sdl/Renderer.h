@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/DrawList.h"
+#include "engine/core/QuadShape.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -38,8 +39,9 @@ class Renderer {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   };
   bool CopyTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Color& color);
+  // cutByOutline: the item's outline crosses it.
   void DrawTiled(const DrawItem& item, SDL_Texture* texture, const Uv& uv, float maxTexel,
-                 const SDL_Color& color);
+                 const SDL_Color& color, bool cutByOutline);
   void ApplyClip(const ClipRect& clip);
 
   SDL_Renderer* renderer_;
@@ -56,6 +58,7 @@ class Renderer {
   uint64_t composedRenders_ = 0;
   std::vector<SDL_Vertex> vertices_;  // the tiled quad's, reused
   std::vector<int> indices_;
+  std::vector<QuadShape::Corner> grid_;
 
  public:
   // Composed textures drawn so far (tests, benchmarks).

@@ -25,6 +25,8 @@ struct Case {
   const char* name;
   Vec2 centre;
   Vec2 across, down;  // the picture's top edge and left edge on the screen
+  // The source rectangle in texels; a negative width or height mirrors it.
+  float srcX = 0, srcY = 0, srcW = kPicture, srcH = kPicture;
 };
 
 Vec2 Turn(Vec2 v, float deg) {
@@ -42,6 +44,25 @@ const Case kCases[] = {
     {"turned_past_a_quarter", {720, 1600}, Turn({1000, 0}, 100), Turn({0, 1300}, 100)},
     {"sheared", {720, 1600}, {1000, 250}, {-150, 1400}},
     {"sheared_and_partly_off_screen", {300, 1600}, {1100, -300}, {200, 1500}},
+    {"part_of_the_picture", {720, 1600}, {1000, 0}, {0, 1400}, 256, 128, 512, 640},
+    {"part_of_the_picture_turned",
+     {720, 1600},
+     Turn({1000, 0}, 12),
+     Turn({0, 1400}, 12),
+     256,
+     128,
+     512,
+     640},
+    {"mirrored_by_its_source", {720, 1600}, {1000, 0}, {0, 1400}, 900, 0, -800, 1024},
+    {"mirrored_by_its_source_turned",
+     {720, 1600},
+     Turn({1000, 0}, -12),
+     Turn({0, 1400}, -12),
+     900,
+     1000,
+     -800,
+     -900},
+    {"mirrored_by_its_source_sheared", {720, 1600}, {1000, 250}, {-150, 1400}, 900, 0, -800, 1024},
 };
 
 class QuadDraw : public testing::TestWithParam<Case> {};
@@ -68,7 +89,10 @@ TEST_P(QuadDraw, EveryPixelShowsTheTexelItsCornersPutThere) {
   DrawList list;
   DrawItem quad;
   quad.sprite = atlases.Find(atlas, "all");
-  quad.srcW = quad.srcH = kPicture;
+  quad.srcX = c.srcX;
+  quad.srcY = c.srcY;
+  quad.srcW = c.srcW;
+  quad.srcH = c.srcH;
   const Vec2 topLeft = c.centre - c.across * 0.5f - c.down * 0.5f;
   quad.corners[0] = topLeft;
   quad.corners[1] = topLeft + c.across;
@@ -92,7 +116,7 @@ TEST_P(QuadDraw, EveryPixelShowsTheTexelItsCornersPutThere) {
           reinterpret_cast<const Uint8*>(&pixels[static_cast<std::size_t>(y * kScreenW + x)]);
       if (s > insetS && s < 1 - insetS && t > insetT && t < 1 - insetT) {
         ++inside;
-        const float red = s * kPicture / 4, green = t * kPicture / 4;
+        const float red = (c.srcX + s * c.srcW) / 4, green = (c.srcY + t * c.srcH) / 4;
         if (std::fabs(px[0] - red) > 3 || std::fabs(px[1] - green) > 3 || px[2] != 255) ++wrong;
       } else if (s < -insetS || s > 1 + insetS || t < -insetT || t > 1 + insetT) {
         ++outside;
