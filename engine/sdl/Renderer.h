@@ -49,6 +49,7 @@ class Renderer {
   TextureStore& textures_;
   TextCache& text_;
   bool clipOn_ = false;
+  bool software_ = false;  // SDL's software renderer: no GPU behind it
   struct Target {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
