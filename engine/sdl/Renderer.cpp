@@ -8,6 +8,7 @@
 
 #include "engine/core/QuadShape.h"
 #include "engine/core/SpriteAtlas.h"
+#include "engine/sdl/ScaledCopies.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureStore.h"
 
@@ -34,6 +35,7 @@ Renderer::Renderer(SDL_Renderer* renderer, const SpriteAtlasRegistry& atlases,
     : renderer_(renderer), atlases_(atlases), textures_(textures), text_(text) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  if (software_) scaled_ = std::make_unique<ScaledCopies>(renderer);
 }
 
 Renderer::~Renderer() {
@@ -88,6 +90,7 @@ void Renderer::Draw(const DrawList& list, bool present) {
   DrawItems(list.items);
   if (present) SDL_RenderPresent(renderer_);
   text_.EndFrame();
+  if (scaled_) scaled_->EndFrame();
 }
 
 void Renderer::DrawQuad(const DrawItem& item) {
@@ -119,13 +122,14 @@ void Renderer::DrawQuad(const DrawItem& item) {
       return;
     }
   }
-  if (texture && CopyTurned(item, texture, c)) return;
+  if (texture && CopyTurned(item, texture, c, item.sprite.atlasId < kComposedAtlasBase)) return;
   DrawTiled(item, texture, uv, maxTexel, c, false);
 }
 
 // A rectangle, turned or not, mirrored or not, is one copy: far cheaper than triangles on the
 // software renderer, whose triangle filler also breaks on large textured triangles.
-bool Renderer::CopyTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Color& c) {
+bool Renderer::CopyTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Color& c,
+                          bool atlasPicture) {
   QuadShape::TurnedRect r;
   if (!QuadShape::AsTurnedRect(item.corners, r)) return false;
   constexpr float kEps = 0.01f;
@@ -152,22 +156,37 @@ bool Renderer::CopyTurned(const DrawItem& item, SDL_Texture* texture, const SDL_
            std::max(1, static_cast<int>(std::lround(sh)))};
     srcPtr = &src;
   }
+  SDL_FRect at = dst;
+  if (scaled_ && atlasPicture && srcPtr && angle == 0.0) {
+    // An atlas picture at another size or mirrored: the copy kept so, when it keeps it. The
+    // software renderer cuts a rectangle's place and size to whole pixels; so is the copy.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (w != src.w || h != src.h || flip != SDL_FLIP_NONE)
+      if (SDL_Texture* kept =
+              scaled_->Get(texture, src, w, h, static_cast<SDL_RendererFlip>(flip))) {
+        texture = kept;
+        srcPtr = nullptr;
+        flip = SDL_FLIP_NONE;
+        at.w = static_cast<float>(w);
+        at.h = static_cast<float>(h);
+      }
+  }
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   if (flip == SDL_FLIP_NONE && angle == 0.0) {
-    SDL_RenderCopyF(renderer_, texture, srcPtr, &dst);
+    SDL_RenderCopyF(renderer_, texture, srcPtr, &at);
   } else if (angle != 0.0 && software_) {
     // The software renderer's smooth turn costs several times its nearest-texel one (15 ms
     // against 5 for a card face on a 1080-pixel-wide screen): turning cards keep the frame rate.
     SDL_ScaleMode mode = SDL_ScaleModeLinear;
     SDL_GetTextureScaleMode(texture, &mode);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    SDL_RenderCopyExF(renderer_, texture, srcPtr, &dst, angle, nullptr,
+    SDL_RenderCopyExF(renderer_, texture, srcPtr, &at, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
     SDL_RenderFlush(renderer_);  // the mode applies when the batch is drawn
     SDL_SetTextureScaleMode(texture, mode);
   } else {
-    SDL_RenderCopyExF(renderer_, texture, srcPtr, &dst, angle, nullptr,
+    SDL_RenderCopyExF(renderer_, texture, srcPtr, &at, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
   }
   SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -244,6 +263,10 @@ void Renderer::DrawText(const DrawItem& item) {
     SDL_RenderCopyExF(renderer_, r.texture, nullptr, &dst, item.rotationDeg, &centre,
                       SDL_FLIP_NONE);
   }
+}
+
+std::size_t Renderer::scaledCopies() const {
+  return scaled_ ? scaled_->size() : 0;
 }
 
 void Renderer::Present() {

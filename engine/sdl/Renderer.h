@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "engine/core/DrawList.h"
@@ -15,6 +16,7 @@ struct SDL_Vertex;
 class SpriteAtlasRegistry;
 class TextureStore;
 class TextCache;
+class ScaledCopies;
 
 class Renderer {
  public:
@@ -38,7 +40,9 @@ class Renderer {
   struct Uv {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
   };
-  bool CopyTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Color& color);
+  // atlasPicture: the texture is an atlas's (its pictures keep still), not a composed face's.
+  bool CopyTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Color& color,
+                  bool atlasPicture);
   // cutByOutline: the item's outline crosses it.
   void DrawTiled(const DrawItem& item, SDL_Texture* texture, const Uv& uv, float maxTexel,
                  const SDL_Color& color, bool cutByOutline);
@@ -49,7 +53,8 @@ class Renderer {
   TextureStore& textures_;
   TextCache& text_;
   bool clipOn_ = false;
-  bool software_ = false;  // SDL's software renderer: no GPU behind it
+  bool software_ = false;                 // SDL's software renderer: no GPU behind it
+  std::unique_ptr<ScaledCopies> scaled_;  // the software renderer's pictures kept scaled
   struct Target {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
@@ -64,4 +69,6 @@ class Renderer {
  public:
   // Composed textures drawn so far (tests, benchmarks).
   uint64_t composedRenders() const { return composedRenders_; }
+  // Pictures kept scaled (tests).
+  std::size_t scaledCopies() const;
 };

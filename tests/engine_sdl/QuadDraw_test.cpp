@@ -16,6 +16,7 @@
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureStore.h"
+#include "engine_sdl/GradientPicture.h"
 
 namespace {
 constexpr int kScreenW = 1440, kScreenH = 3200;
@@ -76,12 +77,7 @@ TEST_P(QuadDraw, EveryPixelShowsTheTexelItsCornersPutThere) {
   SpriteAtlasRegistry atlases;
   const uint32_t atlas = atlases.AddAtlas(
       "gradient", kPicture, kPicture, std::vector<SpriteInfo>{{"all", 0, 0, kPicture, kPicture}});
-  SDL_Surface* picture =
-      SDL_CreateRGBSurfaceWithFormat(0, kPicture, kPicture, 32, SDL_PIXELFORMAT_RGBA32);
-  for (int y = 0; y < kPicture; ++y)
-    for (int x = 0; x < kPicture; ++x)
-      static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] = SDL_MapRGBA(
-          picture->format, static_cast<Uint8>(x / 4), static_cast<Uint8>(y / 4), 255, 255);
+  SDL_Surface* picture = GradientPicture(kPicture, kPicture);
   ASSERT_TRUE(textures.SetTexture(atlas, picture));
   SDL_FreeSurface(picture);
   Renderer renderer(platform.renderer(), atlases, textures, text);
