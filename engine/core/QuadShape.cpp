@@ -23,6 +23,10 @@ float Inwards(const Vec2 outline[4], float winding, int i, Vec2 p) {
 }  // namespace
 
 namespace QuadShape {
+bool TurnedRect::Unturned() const {
+  return std::fabs(std::sin(angleDeg * std::numbers::pi_v<float> / 180)) * std::max(w, h) < 0.01f;
+}
+
 bool AsTurnedRect(const Vec2 corners[4], TurnedRect& out, float tolerancePx) {
   const Vec2 top = corners[1] - corners[0], left = corners[3] - corners[0];
   const float w = top.Length(), h = left.Length();

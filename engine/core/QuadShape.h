@@ -14,6 +14,8 @@ struct TurnedRect {
   float w = 0, h = 0;
   float angleDeg = 0;
   bool flipX = false, flipY = false;
+  // Turned so little that no corner moves by a hundredth of a pixel.
+  bool Unturned() const;
 };
 
 // Corners top-left, top-right, bottom-right, bottom-left of the picture, in screen pixels.

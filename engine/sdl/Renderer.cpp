@@ -123,7 +123,18 @@ void Renderer::DrawQuad(const DrawItem& item) {
     }
   }
   if (texture && CopyTurned(item, texture, c, item.sprite.atlasId < kComposedAtlasBase)) return;
+  if (!texture && FillUnturned(item, c)) return;
   DrawTiled(item, texture, uv, maxTexel, c, false);
+}
+
+// A flat colour on an unturned rectangle is a filled rectangle, with no triangles to fill.
+bool Renderer::FillUnturned(const DrawItem& item, const SDL_Color& c) {
+  QuadShape::TurnedRect r;
+  if (!QuadShape::AsTurnedRect(item.corners, r) || !r.Unturned()) return false;
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  const SDL_FRect rect{r.centre.x - r.w / 2, r.centre.y - r.h / 2, r.w, r.h};
+  SDL_RenderFillRectF(renderer_, &rect);
+  return true;
 }
 
 // A rectangle, turned or not, mirrored or not, is one copy: far cheaper than triangles on the
@@ -134,9 +145,7 @@ bool Renderer::CopyTurned(const DrawItem& item, SDL_Texture* texture, const SDL_
   if (!QuadShape::AsTurnedRect(item.corners, r)) return false;
   constexpr float kEps = 0.01f;
   if (r.w < kEps || r.h < kEps) return true;  // edge-on: nothing to draw
-  // Unturned when no corner would move by a hundredth of a pixel.
-  const float lean = std::fabs(std::sin(r.angleDeg * 3.14159265f / 180)) * std::max(r.w, r.h);
-  const double angle = lean < kEps ? 0.0 : static_cast<double>(r.angleDeg);
+  const double angle = r.Unturned() ? 0.0 : static_cast<double>(r.angleDeg);
   // A source of negative width or height is the picture mirrored that way.
   float sx = item.srcX, sy = item.srcY, sw = item.srcW, sh = item.srcH;
   if (sw < 0) sx += sw, sw = -sw, r.flipX = !r.flipX;

@@ -43,6 +43,7 @@ class Renderer {
   // atlasPicture: the texture is an atlas's (its pictures keep still), not a composed face's.
   bool CopyTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Color& color,
                   bool atlasPicture);
+  bool FillUnturned(const DrawItem& item, const SDL_Color& color);
   // cutByOutline: the item's outline crosses it.
   void DrawTiled(const DrawItem& item, SDL_Texture* texture, const Uv& uv, float maxTexel,
                  const SDL_Color& color, bool cutByOutline);

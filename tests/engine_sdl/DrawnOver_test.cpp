@@ -13,10 +13,9 @@
 #include "engine/core/SceneDraw.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/World.h"
-#include "engine/sdl/Platform.h"
 #include "engine/sdl/Renderer.h"
-#include "engine/sdl/TextCache.h"
 #include "engine/sdl/TextureStore.h"
+#include "engine_sdl/HeadlessScreen.h"
 
 namespace {
 constexpr int kScreen = 800;
@@ -104,15 +103,13 @@ class DrawnOver : public testing::TestWithParam<Case> {};
 
 TEST_P(DrawnOver, LooksAsComposedInAndLeavesTheFaceAlone) {
   const Case& c = GetParam();
-  Platform platform;
-  ASSERT_TRUE(platform.Init({"test", kScreen, kScreen, true, false})) << platform.error();
-  TextureStore textures(platform.renderer());
-  TextCache text(platform.renderer());
+  HeadlessScreen screen;
+  ASSERT_TRUE(screen.Init(kScreen, kScreen)) << screen.platform.error();
   World world;
-  world.screen() = platform.DrawableSize();
+  world.screen() = screen.platform.DrawableSize();
   world.camera().orthographicSize = 4;  // 100 pixels per unit
-  const uint32_t atlas = AddPictures(world, textures);
-  Renderer renderer(platform.renderer(), world.atlases(), textures, text);
+  const uint32_t atlas = AddPictures(world, *screen.textures);
+  Renderer renderer(screen.sdl(), world.atlases(), *screen.textures, *screen.text);
 
   Node& card = world.sceneRoot().AddChild("Card");
   card.SetLocalEuler({0, 0, c.tiltDeg});
@@ -133,9 +130,9 @@ TEST_P(DrawnOver, LooksAsComposedInAndLeavesTheFaceAlone) {
   sprite.sortingOrder = 30;
   sprite.flipX = c.mirrored;
 
-  const std::vector<Uint32> composedIn = Frame(platform.renderer(), renderer, world);
+  const std::vector<Uint32> composedIn = Frame(screen.sdl(), renderer, world);
   face.drawnOver = {&holder};
-  const std::vector<Uint32> over = Frame(platform.renderer(), renderer, world);
+  const std::vector<Uint32> over = Frame(screen.sdl(), renderer, world);
   EXPECT_LT(Unmatched(over, composedIn), kScreen * kScreen / 500);
   EXPECT_LT(Unmatched(composedIn, over), kScreen * kScreen / 500);
   EXPECT_NEAR(BalloonPixels(over), BalloonPixels(composedIn), 2000);
@@ -144,7 +141,7 @@ TEST_P(DrawnOver, LooksAsComposedInAndLeavesTheFaceAlone) {
   // The balloon moves: the face's picture stays as it was.
   const uint64_t renders = renderer.composedRenders();
   balloon.localPosition.y -= 0.3f;
-  Frame(platform.renderer(), renderer, world);
+  Frame(screen.sdl(), renderer, world);
   EXPECT_EQ(renderer.composedRenders(), renders);
 }
 

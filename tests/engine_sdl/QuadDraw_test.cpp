@@ -12,11 +12,9 @@
 
 #include "engine/core/DrawList.h"
 #include "engine/core/SpriteAtlas.h"
-#include "engine/sdl/Platform.h"
 #include "engine/sdl/Renderer.h"
-#include "engine/sdl/TextCache.h"
-#include "engine/sdl/TextureStore.h"
 #include "engine_sdl/GradientPicture.h"
+#include "engine_sdl/HeadlessScreen.h"
 
 namespace {
 constexpr int kScreenW = 1440, kScreenH = 3200;
@@ -66,59 +64,77 @@ const Case kCases[] = {
     {"mirrored_by_its_source_sheared", {720, 1600}, {1000, 250}, {-150, 1400}, 900, 0, -800, 1024},
 };
 
-class QuadDraw : public testing::TestWithParam<Case> {};
-
-TEST_P(QuadDraw, EveryPixelShowsTheTexelItsCornersPutThere) {
-  const Case& c = GetParam();
-  Platform platform;
-  ASSERT_TRUE(platform.Init({"test", kScreenW, kScreenH, true, false})) << platform.error();
-  TextureStore textures(platform.renderer());
-  TextCache text(platform.renderer());
-  SpriteAtlasRegistry atlases;
-  const uint32_t atlas = atlases.AddAtlas(
-      "gradient", kPicture, kPicture, std::vector<SpriteInfo>{{"all", 0, 0, kPicture, kPicture}});
-  SDL_Surface* picture = GradientPicture(kPicture, kPicture);
-  ASSERT_TRUE(textures.SetTexture(atlas, picture));
-  SDL_FreeSurface(picture);
-  Renderer renderer(platform.renderer(), atlases, textures, text);
-
-  DrawList list;
+// The case's quad: its corners on the screen.
+DrawItem QuadOf(const Case& c) {
   DrawItem quad;
-  quad.sprite = atlases.Find(atlas, "all");
-  quad.srcX = c.srcX;
-  quad.srcY = c.srcY;
-  quad.srcW = c.srcW;
-  quad.srcH = c.srcH;
   const Vec2 topLeft = c.centre - c.across * 0.5f - c.down * 0.5f;
   quad.corners[0] = topLeft;
   quad.corners[1] = topLeft + c.across;
   quad.corners[2] = topLeft + c.across + c.down;
   quad.corners[3] = topLeft + c.down;
+  return quad;
+}
+
+// Draws the quad alone and reads every pixel: inside(pixel, s, t) for those insetPx or more
+// inside it (s across and t down, 0 to 1), outside(pixel) for those as far outside.
+template <typename Inside, typename Outside>
+void DrawAndRead(Renderer& renderer, SDL_Renderer* sdl, const Color& clear, const DrawItem& quad,
+                 float insetPx, Inside inside, Outside outside) {
+  DrawList list;
+  list.clearColor = clear;
   list.items.push_back(quad);
   renderer.Draw(list, false);
   std::vector<Uint32> pixels(static_cast<std::size_t>(kScreenW * kScreenH));
-  SDL_RenderReadPixels(platform.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(),
-                       kScreenW * 4);
-
-  const float det = c.across.x * c.down.y - c.across.y * c.down.x;
-  const float insetS = 3 / c.across.Length(), insetT = 3 / c.down.Length();
-  int inside = 0, wrong = 0, outside = 0, drawnOutside = 0;
+  SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), kScreenW * 4);
+  const Vec2 across = quad.corners[1] - quad.corners[0], down = quad.corners[3] - quad.corners[0];
+  const float det = across.x * down.y - across.y * down.x;
+  const float insetS = insetPx / across.Length(), insetT = insetPx / down.Length();
   for (int y = 0; y < kScreenH; ++y)
     for (int x = 0; x < kScreenW; ++x) {
-      const Vec2 d = Vec2{x + 0.5f, y + 0.5f} - topLeft;
-      const float s = (d.x * c.down.y - d.y * c.down.x) / det;
-      const float t = (c.across.x * d.y - c.across.y * d.x) / det;
+      const Vec2 d = Vec2{x + 0.5f, y + 0.5f} - quad.corners[0];
+      const float s = (d.x * down.y - d.y * down.x) / det;
+      const float t = (across.x * d.y - across.y * d.x) / det;
       const auto* px =
           reinterpret_cast<const Uint8*>(&pixels[static_cast<std::size_t>(y * kScreenW + x)]);
-      if (s > insetS && s < 1 - insetS && t > insetT && t < 1 - insetT) {
+      if (s > insetS && s < 1 - insetS && t > insetT && t < 1 - insetT)
+        inside(px, s, t);
+      else if (s < -insetS || s > 1 + insetS || t < -insetT || t > 1 + insetT)
+        outside(px);
+    }
+}
+
+class QuadDraw : public testing::TestWithParam<Case> {};
+
+TEST_P(QuadDraw, EveryPixelShowsTheTexelItsCornersPutThere) {
+  const Case& c = GetParam();
+  HeadlessScreen screen;
+  ASSERT_TRUE(screen.Init(kScreenW, kScreenH)) << screen.platform.error();
+  SpriteAtlasRegistry atlases;
+  const uint32_t atlas = atlases.AddAtlas(
+      "gradient", kPicture, kPicture, std::vector<SpriteInfo>{{"all", 0, 0, kPicture, kPicture}});
+  SDL_Surface* picture = GradientPicture(kPicture, kPicture);
+  ASSERT_TRUE(screen.textures->SetTexture(atlas, picture));
+  SDL_FreeSurface(picture);
+  Renderer renderer(screen.sdl(), atlases, *screen.textures, *screen.text);
+
+  DrawItem quad = QuadOf(c);
+  quad.sprite = atlases.Find(atlas, "all");
+  quad.srcX = c.srcX;
+  quad.srcY = c.srcY;
+  quad.srcW = c.srcW;
+  quad.srcH = c.srcH;
+  int inside = 0, wrong = 0, outside = 0, drawnOutside = 0;
+  DrawAndRead(
+      renderer, screen.sdl(), {0, 0, 0, 1}, quad, 3,
+      [&](const Uint8* px, float s, float t) {
         ++inside;
         const float red = (c.srcX + s * c.srcW) / 4, green = (c.srcY + t * c.srcH) / 4;
-        if (std::fabs(px[0] - red) > 3 || std::fabs(px[1] - green) > 3 || px[2] != 255) ++wrong;
-      } else if (s < -insetS || s > 1 + insetS || t < -insetT || t > 1 + insetT) {
+        wrong += std::fabs(px[0] - red) > 3 || std::fabs(px[1] - green) > 3 || px[2] != 255;
+      },
+      [&](const Uint8* px) {
         ++outside;
-        if (px[2] != 0) ++drawnOutside;  // the clear colour is black
-      }
-    }
+        drawnOutside += px[2] != 0;  // the clear colour is black
+      });
   ASSERT_GT(inside, 500000);
   EXPECT_LT(wrong, inside / 1000) << "of " << inside << " pixels inside";
   EXPECT_EQ(drawnOutside, 0) << "of " << outside << " pixels outside";
@@ -132,4 +148,43 @@ std::string CaseName(const testing::TestParamInfo<Case>& c) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, QuadDraw, testing::ValuesIn(kCases), CaseName);
+}  // namespace
+
+namespace {
+// A flat colour, half seen, over a green screen: every pixel inside the quad is the blend, every
+// pixel outside is the green.
+const Case kFlatCases[] = {
+    {"flat_unturned", {720, 1600}, {1000, 0}, {0, 1400}},
+    {"flat_mirrored", {720, 1600}, {-1000, 0}, {0, -1400}},
+    {"flat_turned", {720, 1600}, Turn({1000, 0}, 13), Turn({0, 1400}, 13)},
+    {"flat_sheared", {720, 1600}, {1000, 250}, {-150, 1400}},
+};
+
+class FlatQuadDraw : public testing::TestWithParam<Case> {};
+
+TEST_P(FlatQuadDraw, CoversItsOutlineBlended) {
+  const Case& c = GetParam();
+  HeadlessScreen screen;
+  ASSERT_TRUE(screen.Init(kScreenW, kScreenH)) << screen.platform.error();
+  SpriteAtlasRegistry atlases;
+  Renderer renderer(screen.sdl(), atlases, *screen.textures, *screen.text);
+  DrawItem quad = QuadOf(c);
+  quad.color = {1, 0, 0, 0.5f};
+  int inside = 0, wrongInside = 0, outside = 0, wrongOutside = 0;
+  DrawAndRead(
+      renderer, screen.sdl(), {0, 1, 0, 1}, quad, 2,
+      [&](const Uint8* px, float, float) {
+        ++inside;
+        wrongInside += std::abs(px[0] - 128) > 3 || std::abs(px[1] - 127) > 3 || px[2] > 3;
+      },
+      [&](const Uint8* px) {
+        ++outside;
+        wrongOutside += px[0] != 0 || px[1] != 255 || px[2] != 0;
+      });
+  ASSERT_GT(inside, 500000);
+  EXPECT_EQ(wrongInside, 0) << "of " << inside << " pixels inside";
+  EXPECT_EQ(wrongOutside, 0) << "of " << outside << " pixels outside";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FlatQuadDraw, testing::ValuesIn(kFlatCases), CaseName);
 }  // namespace

@@ -11,11 +11,9 @@
 
 #include "engine/core/DrawList.h"
 #include "engine/core/SpriteAtlas.h"
-#include "engine/sdl/Platform.h"
 #include "engine/sdl/Renderer.h"
-#include "engine/sdl/TextCache.h"
-#include "engine/sdl/TextureStore.h"
 #include "engine_sdl/GradientPicture.h"
+#include "engine_sdl/HeadlessScreen.h"
 
 namespace {
 constexpr int kScreen = 720;
@@ -38,17 +36,12 @@ const Case kCases[] = {
     {"tinted_and_half_seen", 30, 40, 300.5f, 200.5f, {1, 0.5f, 0.25f, 0.5f}},
 };
 
-struct Screen {
-  Platform platform;
-  std::unique_ptr<TextureStore> textures;
-  std::unique_ptr<TextCache> text;
+struct Screen : HeadlessScreen {
   SpriteAtlasRegistry atlases;
   std::unique_ptr<Renderer> renderer;
   uint32_t atlas = 0;
   bool Init() {
-    if (!platform.Init({"test", kScreen, kScreen, true, false})) return false;
-    textures = std::make_unique<TextureStore>(platform.renderer());
-    text = std::make_unique<TextCache>(platform.renderer());
+    if (!HeadlessScreen::Init(kScreen, kScreen)) return false;
     atlas = atlases.AddAtlas("gradient", kPicture, kPicture,
                              std::vector<SpriteInfo>{{"all", 0, 0, kPicture, kPicture}});
     SDL_Surface* picture = GradientPicture(kPicture, kPicture);
