@@ -78,9 +78,10 @@ Vec2 OnFace(const Vec2 c[4], Vec2 p) {
 
 struct Size {
   int w, h;
+  bool right = false;  // held to the right: the balloon mirrored
 };
 std::string SizeName(Size s) {
-  return std::to_string(s.w) + "x" + std::to_string(s.h);
+  return std::to_string(s.w) + "x" + std::to_string(s.h) + (s.right ? "_right" : "_left");
 }
 void PrintTo(Size s, std::ostream* os) {
   *os << SizeName(s);
@@ -97,7 +98,7 @@ TEST_P(HeldCardRender, TheTiltedFaceIsTheFacePictureAndNothingSpillsOutside) {
   ASSERT_TRUE(g.ok());
   g.Load("GameScene");
   ASSERT_TRUE(g.WaitForControllableCard());
-  g.Drag({-g.world().screen().widthPx * 0.18f, 0}, false);
+  g.Drag({g.world().screen().widthPx * (size.right ? 0.18f : -0.18f), 0}, false);
   g.StepSec(0.5f);  // the balloon is out and still
   Node* card = g.topCard();
   ASSERT_NE(card, nullptr);
@@ -164,6 +165,7 @@ TEST_P(HeldCardRender, TheTiltedFaceIsTheFacePictureAndNothingSpillsOutside) {
 
 INSTANTIATE_TEST_SUITE_P(PhoneSizes, HeldCardRender,
                          testing::Values(Size{720, 1280}, Size{1080, 1920}, Size{1080, 2400},
-                                         Size{1440, 3200}),
+                                         Size{1440, 3200}, Size{1080, 2400, true},
+                                         Size{1440, 3200, true}),
                          Name);
 }  // namespace
