@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 
 namespace {
-void CollectInto(Node& node, DrawContext& context, const std::vector<const Node*>& skipped) {
+void CollectInto(Node& node, DrawContext& context, const std::vector<Node*>& skipped) {
   if (!node.activeSelf()) return;
   if (std::find(skipped.begin(), skipped.end(), &node) != skipped.end()) return;
   for (const auto& component : node.components())
@@ -59,7 +59,7 @@ void ComposedGroup::CollectDraw(DrawContext& context) {
 
   // What is drawn over the face sorts just after it and is cut by its outline.
   const std::size_t first = context.list.items.size();
-  for (const Node* over : drawnOver) CollectInto(const_cast<Node&>(*over), context, {});
+  for (Node* over : drawnOver) CollectInto(*over, context, {});
   for (std::size_t i = first; i < context.list.items.size(); ++i) {
     DrawItem& o = context.list.items[i];
     o.layer = item.layer;
