@@ -393,5 +393,13 @@ int main(int argc, char** argv) {
                 phone.frames, phone.answers);
     std::printf("game_frames_composing_1080: %d of %d\n", phone.framesComposing, phone.frames);
   }
+  const GameSceneFigures islanders = MeasureGameScene(600, {1080, 1920, false, true});
+  if (islanders.ok) {
+    std::printf("game_render_ms_median_1080_islanders: %.2f ms\n", islanders.renderMedianMs);
+    std::printf("game_frames_over_16ms_1080_islanders: %d of %d (%d answers)\n",
+                islanders.framesOver16ms, islanders.frames, islanders.answers);
+    std::printf("game_frames_composing_1080_islanders: %d of %d\n", islanders.framesComposing,
+                islanders.frames);
+  }
   return 0;
 }

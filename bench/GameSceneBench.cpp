@@ -16,7 +16,9 @@
 #include "engine/core/SceneDraw.h"
 #include "engine/core/World.h"
 #include "engine/sdl/Platform.h"
+#include "persistence/UserDataManager.h"
 #include "run/scene/GameRun.h"
+#include "shell/GameServices.h"
 
 namespace fs = std::filesystem;
 
@@ -73,6 +75,8 @@ GameSceneFigures MeasureGameScene(int frames, const GameSceneScreen& screen) {
     options.memoryStores = true;
     if (!host.Init(options)) return out;
     World& world = host.world();
+    if (screen.pastTutorial)
+      UserDataManager::SeedProfile(GameServices::getInstance(world)->profileStore(), 1, true);
     world.LoadScene("GameScene");
     // Until the first card can be held, drawn as the scene appears under the fade.
     for (int i = 0; i < 600; ++i) {

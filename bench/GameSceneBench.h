@@ -17,6 +17,8 @@ struct GameSceneScreen {
   // Off: the headless window's frames are plain memory, not uploaded through the software GL
   // stack, whose cost moves with the machine's load.
   bool framebufferAcceleration = true;
+  // A profile past the tutorial: the cards held are islanders' (a figure on the face).
+  bool pastTutorial = false;
 };
 
 // The game scene headless with the software renderer, played by a scripted finger for the
