@@ -60,7 +60,16 @@ void ComposedGroup::CollectDraw(DrawContext& context) {
   // What is drawn over the face sorts just after it and is cut by its outline.
   const std::size_t first = context.list.items.size();
   for (Node* over : drawnOver) CollectInto(*over, context, {});
+  // In their own order, as they would lie on the face.
+  DrawList over;
+  over.items.assign(context.list.items.begin() + static_cast<std::ptrdiff_t>(first),
+                    context.list.items.end());
+  over.Sort();
+  std::copy(over.items.begin(), over.items.end(),
+            context.list.items.begin() + static_cast<std::ptrdiff_t>(first));
+  uint32_t sequence = item.sequence;
   for (std::size_t i = first; i < context.list.items.size(); ++i) {
+    context.list.items[i].sequence = ++sequence;
     DrawItem& o = context.list.items[i];
     o.layer = item.layer;
     o.order = item.order;

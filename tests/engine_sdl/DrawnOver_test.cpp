@@ -151,3 +151,39 @@ std::string CaseName(const testing::TestParamInfo<Case>& c) {
 
 INSTANTIATE_TEST_SUITE_P(Places, DrawnOver, testing::ValuesIn(kCases), CaseName);
 }  // namespace
+
+namespace {
+// Parts drawn over a face keep the order they have on it, whatever their order in the tree.
+TEST(DrawnOverOrder, PartsKeepTheirSortingOrder) {
+  HeadlessScreen screen;
+  ASSERT_TRUE(screen.Init(kScreen, kScreen)) << screen.platform.error();
+  World world;
+  world.screen() = screen.platform.DrawableSize();
+  world.camera().orthographicSize = 4;
+  const uint32_t atlas = AddPictures(world, *screen.textures);
+  Renderer renderer(screen.sdl(), world.atlases(), *screen.textures, *screen.text);
+  Node& card = world.sceneRoot().AddChild("Card");
+  auto& face = card.AddComponent<ComposedGroup>();
+  face.sizeUnits = {4, 5.6f};
+  face.textureWidthPx = 400;
+  face.textureHeightPx = 560;
+  Node& holder = card.AddChild("Holder");
+  face.drawnOver = {&holder};
+  // First in the tree but above: the balloon's picture over the face's.
+  const auto add = [&](const char* name, const char* sprite, int order) {
+    auto& s = holder.AddChild(name).AddComponent<SpriteRenderer>();
+    s.sprite = world.atlases().Find(atlas, sprite);
+    s.size = Vec2{2, 2};
+    s.sortingOrder = order;
+  };
+  add("Top", "balloon", 30);
+  add("Under", "face", 5);
+  DrawList list;
+  SceneDraw::Build(world, list);
+  renderer.Draw(list, false);
+  Uint32 centre = 0;
+  const SDL_Rect at{kScreen / 2, kScreen / 2, 1, 1};
+  SDL_RenderReadPixels(screen.sdl(), &at, SDL_PIXELFORMAT_RGBA32, &centre, 4);
+  EXPECT_EQ(centre & 0xff, 40u) << "the balloon's red, " << std::hex << centre;
+}
+}  // namespace
