@@ -385,6 +385,23 @@ int main(int argc, char** argv) {
   }
   std::printf("sim_answers_per_sec: %.0f answers/s\n",
               reporter.counters["BM_SimulatedRuns/answers_per_sec"]);
+  const GameSceneFigures phone = MeasureGameScene(600, {1080, 1920, false});
+  if (phone.ok) {
+    std::printf("game_render_ms_median_1080: %.2f ms (framebuffer acceleration off)\n",
+                phone.renderMedianMs);
+    std::printf("game_render_vs_clear_present_1080: %.1f x\n", phone.renderVsClearPresent);
+    std::printf("game_frames_over_16ms_1080: %d of %d (%d answers)\n", phone.framesOver16ms,
+                phone.frames, phone.answers);
+    std::printf("game_frames_composing_1080: %d of %d\n", phone.framesComposing, phone.frames);
+  }
+  const GameSceneFigures islanders = MeasureGameScene(600, {1080, 1920, false, true});
+  if (islanders.ok) {
+    std::printf("game_render_ms_median_1080_islanders: %.2f ms\n", islanders.renderMedianMs);
+    std::printf("game_frames_over_16ms_1080_islanders: %d of %d (%d answers)\n",
+                islanders.framesOver16ms, islanders.frames, islanders.answers);
+    std::printf("game_frames_composing_1080_islanders: %d of %d\n", islanders.framesComposing,
+                islanders.frames);
+  }
   const StartFigures start = MeasureStart(7);
   if (start.ok) {
     std::printf("coldstart_ms_median: %.1f ms\n", start.coldstartMs);

@@ -12,9 +12,13 @@
 #include "app/game/GameHost.h"
 #include "cards/scene/CardControl.h"
 #include "cards/scene/DeckCard.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/SceneDraw.h"
 #include "engine/core/World.h"
 #include "engine/sdl/Platform.h"
+#include "persistence/UserDataManager.h"
 #include "run/scene/GameRun.h"
+#include "shell/GameServices.h"
 
 namespace fs = std::filesystem;
 
@@ -54,19 +58,25 @@ struct Script {
 };
 }  // namespace
 
-GameSceneFigures MeasureGameScene(int frames) {
+GameSceneFigures MeasureGameScene(int frames, const GameSceneScreen& screen) {
   GameSceneFigures out;
   char pattern[] = "/tmp/li_bench_scene_XXXXXX";
   if (!mkdtemp(pattern)) return out;
   const fs::path dir = pattern;
+  if (!screen.framebufferAcceleration)
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
   {
     GameHost host;
     GameHostOptions options;
+    options.widthPx = screen.widthPx;
+    options.heightPx = screen.heightPx;
     options.headless = true;
     options.dataDir = dir;
     options.memoryStores = true;
     if (!host.Init(options)) return out;
     World& world = host.world();
+    if (screen.pastTutorial)
+      UserDataManager::SeedProfile(GameServices::getInstance(world)->profileStore(), 1, true);
     world.LoadScene("GameScene");
     // Until the first card can be held, drawn as the scene appears under the fade.
     for (int i = 0; i < 600; ++i) {
@@ -81,6 +91,7 @@ GameSceneFigures MeasureGameScene(int frames) {
     const ScreenSize s = world.screen();
     const Script script{{s.widthPx * 0.5f, s.heightPx * 0.55f}, static_cast<float>(s.widthPx)};
     std::vector<double> updateUs, renderUs, totalUs;
+    DrawList list, last;
     for (int i = 0; i < frames; ++i) {
       const int cycle = i / 120;
       for (const InputEvent& e : script.EventsFor(i, cycle % 2 == 1)) host.platform().Push(e);
@@ -90,6 +101,14 @@ GameSceneFigures MeasureGameScene(int frames) {
       const auto b = WallClock::now();
       host.Draw();
       const auto c = WallClock::now();
+      // Untimed: whether a composed group changed, by the renderer's rule (its items differ).
+      SceneDraw::Build(world, list);
+      for (std::size_t g = 0; g < list.composed.size(); ++g)
+        if (g >= last.composed.size() || list.composed[g].items != last.composed[g].items) {
+          ++out.framesComposing;
+          break;
+        }
+      std::swap(list, last);
       updateUs.push_back(Us(a, b));
       renderUs.push_back(Us(b, c));
       totalUs.push_back(Us(a, c));
@@ -125,6 +144,7 @@ GameSceneFigures MeasureGameScene(int frames) {
     out.renderVsClearPresent = clear > 0 ? Percentile(renderUs, 0.5) / clear : 0;
     out.ok = true;
   }
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
   std::error_code ec;
   fs::remove_all(dir, ec);
   return out;

@@ -81,6 +81,8 @@ Node& AddFigure(CardParts& p) {
 Node& AddBalloon(CardParts& p) {
   World& w = *p.card->world();
   Node& holder = p.face->AddChild("SpeechHolder");
+  // The balloon moves on every drag frame: drawn over the face, it leaves the face's picture.
+  p.face->GetComponent<ComposedGroup>()->drawnOver.push_back(&holder);
   holder.localPosition = CardLook::kBalloonHolderPos;
   holder.localScale = {CardLook::kBalloonHolderScale, CardLook::kBalloonHolderScale, 1};
   Node& balloon = holder.AddChild("SpeechPanel");

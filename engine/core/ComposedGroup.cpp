@@ -6,13 +6,14 @@
 #include "engine/core/World.h"
 
 namespace {
-void CollectInto(Node& node, DrawContext& context) {
+void CollectInto(Node& node, DrawContext& context, const std::vector<Node*>& skipped) {
   if (!node.activeSelf()) return;
+  if (std::find(skipped.begin(), skipped.end(), &node) != skipped.end()) return;
   for (const auto& component : node.components())
     if (auto* drawable = dynamic_cast<Drawable*>(component.get());
         drawable && !dynamic_cast<ComposedGroup*>(drawable))
       drawable->CollectDraw(context);
-  for (const auto& child : node.children()) CollectInto(*child, context);
+  for (const auto& child : node.children()) CollectInto(*child, context, skipped);
 }
 }  // namespace
 
@@ -34,7 +35,7 @@ void ComposedGroup::CollectDraw(DrawContext& context) {
   groupCamera.orthographicSize = sizeUnits.y / 2;
   DrawContext inner{context.world, sub, 0, {}, groupCamera, {widthPx, heightPx}, &node()};
   inner.clip = {true, 0, 0, static_cast<float>(widthPx), static_cast<float>(heightPx)};
-  CollectInto(node(), inner);
+  CollectInto(node(), inner, drawnOver);
   sub.Sort();
   composed.items = std::move(sub.items);
   const uint32_t index = static_cast<uint32_t>(context.list.composed.size());
@@ -54,5 +55,27 @@ void ComposedGroup::CollectDraw(DrawContext& context) {
   item.order = sortingOrder;
   item.depth = t.position.z;
   item.sequence = context.sequence++;
-  context.list.items.push_back(std::move(item));
+  context.list.items.push_back(item);
+
+  // What is drawn over the face sorts just after it and is cut by its outline.
+  const std::size_t first = context.list.items.size();
+  for (Node* over : drawnOver) CollectInto(*over, context, {});
+  // In their own order, as they would lie on the face.
+  DrawList over;
+  over.items.assign(context.list.items.begin() + static_cast<std::ptrdiff_t>(first),
+                    context.list.items.end());
+  over.Sort();
+  std::copy(over.items.begin(), over.items.end(),
+            context.list.items.begin() + static_cast<std::ptrdiff_t>(first));
+  uint32_t sequence = item.sequence;
+  for (std::size_t i = first; i < context.list.items.size(); ++i) {
+    context.list.items[i].sequence = ++sequence;
+    DrawItem& o = context.list.items[i];
+    o.layer = item.layer;
+    o.order = item.order;
+    o.depth = item.depth;
+    o.color = o.color * tint;
+    o.clipToOutline = true;
+    std::copy(item.corners, item.corners + 4, o.outline);
+  }
 }

@@ -3,6 +3,8 @@
 // face can turn about its vertical axis and tilt as one picture.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Drawable.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
@@ -16,6 +18,10 @@ class ComposedGroup final : public Component, public Drawable {
   Color tint{1, 1, 1, 1};
   int sortingLayer = 0;
   int sortingOrder = 0;
+  // Nodes below the group drawn straight onto the screen just after the face, cut by its outline,
+  // instead of into its texture: what moves often (the balloon) then leaves the face's picture
+  // as it is. They belong on top of the rest of the face.
+  std::vector<Node*> drawnOver;
 
   void CollectDraw(DrawContext& context) override;
 };

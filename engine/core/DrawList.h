@@ -54,6 +54,10 @@ struct DrawItem {
   float lineSpacing = 1.0f;
 
   ClipRect clip;
+  // Quad: cut by this outline as well (a composed group's face, which it is drawn over);
+  // corners in the same order as the quad's.
+  bool clipToOutline = false;
+  Vec2 outline[4];
 
   // Ordering of world items.
   int layer = 0;

@@ -1,24 +1,27 @@
-// Draws a DrawList with SDL_Renderer: quads as textured geometry (SDL batches consecutive
-// draws of one texture), text through the text cache. Also reads the frame back as PNG.
+// Draws a DrawList with SDL_Renderer: rectangles (turned or not) as copies, other quads as
+// tiled textured geometry, text through the text cache. Also reads the frame back as PNG.
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "engine/core/DrawList.h"
+#include "engine/core/QuadShape.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Color;
+struct SDL_Vertex;
 class SpriteAtlasRegistry;
 class TextureStore;
 class TextCache;
+class ScaledCopies;
 
 class Renderer {
  public:
   Renderer(SDL_Renderer* renderer, const SpriteAtlasRegistry& atlases, TextureStore& textures,
-           TextCache& text)
-      : renderer_(renderer), atlases_(atlases), textures_(textures), text_(text) {}
+           TextCache& text);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -37,7 +40,16 @@ class Renderer {
   void DrawQuad(const DrawItem& item);
   void DrawComposed(const DrawList& list);
   void DrawText(const DrawItem& item);
-  bool CopyAxisAligned(const DrawItem& item, SDL_Texture* texture, const SDL_Color& color);
+  struct Uv {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+  };
+  // atlasPicture: the texture is an atlas's (its pictures keep still), not a composed face's.
+  bool CopyTurned(const DrawItem& item, SDL_Texture* texture, const SDL_Color& color,
+                  bool atlasPicture);
+  bool FillUnturned(const DrawItem& item, const SDL_Color& color);
+  // cutByOutline: the item's outline crosses it.
+  void DrawTiled(const DrawItem& item, SDL_Texture* texture, const Uv& uv, float maxTexel,
+                 const SDL_Color& color, bool cutByOutline);
   void ApplyClip(const ClipRect& clip);
 
   SDL_Renderer* renderer_;
@@ -48,6 +60,8 @@ class Renderer {
   struct Viewport {
     int x = 0, y = 0, w = 0, h = 0;
   } viewport_;
+  bool software_ = false;                 // SDL's software renderer: no GPU behind it
+  std::unique_ptr<ScaledCopies> scaled_;  // the software renderer's pictures kept scaled
   struct Target {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
@@ -55,8 +69,13 @@ class Renderer {
   };
   std::vector<Target> targets_;  // composed groups' textures, reused frame to frame
   uint64_t composedRenders_ = 0;
+  std::vector<SDL_Vertex> vertices_;  // the tiled quad's, reused
+  std::vector<int> indices_;
+  std::vector<QuadShape::Corner> grid_;
 
  public:
   // Composed textures drawn so far (tests, benchmarks).
   uint64_t composedRenders() const { return composedRenders_; }
+  // Pictures kept scaled (tests).
+  std::size_t scaledCopies() const;
 };

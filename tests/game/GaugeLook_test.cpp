@@ -80,11 +80,9 @@ void SetGauges(GameSceneHarness& g, float value) {
 }
 
 TEST(GaugeLook, TheFillCoversTheValuesShareOfEachShape) {
-  // Points of 100. The headless renderer's plain copies cut their rectangles to whole pixels
-  // by truncation, so the fill's shorter copy ends up to two rows above the empty icon's
-  // bottom: on phone sizes the share runs up to 7.4 points under the value (3.1 with the
-  // copies' edges rounded one by one).
-  constexpr double kTolerance = 8;
+  // Points of 100. Within 3 at every value but 0, where the count of changed pixels reads up to
+  // 3.03 (anti-aliased edge pixels of the empty icon): half a point over the goal for that.
+  constexpr double kTolerance = 3.5;
   const int values[] = {0, 10, 25, 50, 75, 90, 100};
   struct Size {
     int w, h;
@@ -139,6 +137,9 @@ TEST(GaugeLook, ALowGaugeGlowsAroundItsShape) {
     return sum;
   };
   food.ChangeGaugeState(0.3f, false);
+  // The software renderer keeps a scaled picture from its second frame on, a hair apart from
+  // the first: the calm look is a settled frame's.
+  Grab(g);
   const long calm = redness(Grab(g));
   food.ChangeGaugeState(0.15f, false);
   g.StepSec(StateIcon::kLowPulseSec / 2);  // at the brightest
