@@ -9,11 +9,26 @@
 #include <utility>
 
 namespace {
-// A passive fold waits for no writer; opening may wait this long on a lock taken to read.
+// A passive fold waits for no writer; the write that starts the journal afresh waits this long
+// for the store's own write to end.
 constexpr int kFoldBusyTimeoutMs = 1000;
 
 std::string ErrnoText() {
   return std::error_code(errno, std::generic_category()).message();
+}
+// Rewrites the database header's user version with the value it holds.
+int RestartJournal(sqlite3* db) {
+  sqlite3_stmt* read = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &read, nullptr);
+  int version = 0;
+  if (rc == SQLITE_OK && (rc = sqlite3_step(read)) == SQLITE_ROW) {
+    version = sqlite3_column_int(read, 0);
+    rc = SQLITE_OK;
+  }
+  sqlite3_finalize(read);
+  if (rc != SQLITE_OK) return rc;
+  const std::string write = "PRAGMA user_version = " + std::to_string(version);
+  return sqlite3_exec(db, write.c_str(), nullptr, nullptr, nullptr);
 }
 }  // namespace
 
@@ -98,10 +113,16 @@ std::string JournalFlusher::FoldOnce() const {
     sqlite3_busy_timeout(db, kFoldBusyTimeoutMs);
     // Not the last connection to close: the store's own one folds and removes the journal.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A checkpoint syncs all the same; the write after it holds the lock for one sync only.
+    rc = sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     // A read first, so the connection has found the journal.
-    rc = sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    int frames = 0, copied = 0;
     if (rc == SQLITE_OK)
-      rc = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      rc = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_PASSIVE, &frames, &copied);
+    // The first commit into a folded journal starts it afresh and syncs its header: made here,
+    // with a write that changes nothing, it is not the store's next commit that waits on it.
+    if (rc == SQLITE_OK && frames > 0 && copied == frames) rc = RestartJournal(db);
   }
   std::string failure;
   if (rc != SQLITE_OK) failure = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);

@@ -4,7 +4,9 @@
 //            synced);
 //   Fold()   the same, then the journal is copied into the database file and that is synced (a
 //            passive checkpoint, which never holds up a writer, on a connection opened for it and
-//            closed after, so the store's own connection stays the one that closes the file).
+//            closed after, so the store's own connection stays the one that closes the file);
+//            then the journal is started afresh, which syncs its header, with a write that
+//            changes nothing (the writer's next commit waits for that write if it comes then).
 // Requests made while the thread works are covered by one more round. A missing file needs
 // nothing. A failure is kept for the writer's thread to report (TakeFailure), once for a run of
 // failing rounds: nothing is logged from the thread.

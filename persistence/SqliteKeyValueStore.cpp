@@ -18,9 +18,10 @@
 namespace fs = std::filesystem;
 
 namespace {
-// Short: only this process writes the folder (the data-folder lock), so a wait would stall a
-// frame for nothing.
-constexpr int kBusyTimeoutMs = 50;
+// Only this process writes the folder (the data-folder lock): a write waits only for the
+// store's own thread, which holds the file's write lock for a sync after a fold. Long, as a
+// write that gives up is dropped.
+constexpr int kBusyTimeoutMs = 2000;
 constexpr int kOpenAttempts = 4;
 constexpr int kFirstRetryDelayMs = 20;
 

@@ -551,6 +551,11 @@ TEST_F(SqliteStoreTest, ACommitWaitsOnNoSync) {
   store.Checkpoint();
   store.Settle();
   EXPECT_GT(vfs.calls(), 0) << "the fold syncs the journal and the file";
+  // The journal starts afresh after the fold, and its header is synced then: not by a commit.
+  vfs.Arm(FaultVfs::Op::Sync, 1000000, SQLITE_IOERR_FSYNC);
+  for (int k = 21; k <= 25; ++k) store.SetInt("n", k);
+  EXPECT_EQ(vfs.calls(), 0);
+  EXPECT_EQ(SqliteKeyValueStore(DbPath()).GetInt("n"), 25);
 }
 
 // The files as a lost journal would leave them: the database file alone.
