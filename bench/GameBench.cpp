@@ -25,6 +25,7 @@
 #include "app/sim/HeadlessTable.h"
 #include "app/sim/SimBot.h"
 #include "app/sim/Simulator.h"
+#include "bench/AnswerFrameBench.h"
 #include "bench/FrameBench.h"
 #include "bench/GameSceneBench.h"
 #include "common/UniformRandom.h"
@@ -356,6 +357,7 @@ int main(int argc, char** argv) {
 
   const FrameFigures frames = MeasureFrames(2000);
   const GameSceneFigures scene = MeasureGameScene(600);
+  const AnswerFrameFigures answerFrames = MeasureAnswerFrames(400);
   auto& t = reporter.timeSec;
   const auto ratio = [&t](const char* a, const char* b) {
     return t.count(a) && t.count(b) && t[b] > 0 ? t[a] / t[b] : 0.0;
@@ -384,5 +386,21 @@ int main(int argc, char** argv) {
   }
   std::printf("sim_answers_per_sec: %.0f answers/s\n",
               reporter.counters["BM_SimulatedRuns/answers_per_sec"]);
+  if (answerFrames.ok) {
+    const auto vs = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    std::printf("answer_frame_ms_median: %.2f ms (%d frames)\n", answerFrames.diskMedianMs,
+                answerFrames.diskFrames);
+    std::printf("answer_frame_ms_p99: %.2f ms (max %.2f ms)\n", answerFrames.diskP99Ms,
+                answerFrames.diskMaxMs);
+    std::printf("answer_frame_memory_ms_median: %.2f ms (%d frames)\n", answerFrames.memoryMedianMs,
+                answerFrames.memoryFrames);
+    std::printf("answer_frame_memory_ms_p99: %.2f ms\n", answerFrames.memoryP99Ms);
+    std::printf("answer_frame_vs_memory_median: %.1f x\n",
+                vs(answerFrames.diskMedianMs, answerFrames.memoryMedianMs));
+    std::printf("answer_frame_vs_memory_p99: %.1f x\n",
+                vs(answerFrames.diskP99Ms, answerFrames.memoryP99Ms));
+  } else {
+    std::printf("answer_frame_ms_median: skipped (the game could not be played headless)\n");
+  }
   return 0;
 }
