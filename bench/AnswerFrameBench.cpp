@@ -80,11 +80,11 @@ AnswerFrameFigures MeasureAnswerFrames(int answers) {
   if (dir.empty()) return out;
   std::vector<double> disk, memory;
   bool ok = true;
-  // The disk store keeps its folder from round to round, as a player's does.
+  // Each round from a fresh profile with the same seed for both, so both play the same cards.
   for (int round = 0; round < kRounds && ok; ++round) {
     const int n = answers / kRounds;
-    ok = Play(dir / "memory", true, n, 7 + round, memory) &&
-         Play(dir / "disk", false, n, 7 + round, disk);
+    const fs::path data = dir / ("disk-" + std::to_string(round));
+    ok = Play(dir / "memory", true, n, 7 + round, memory) && Play(data, false, n, 7 + round, disk);
   }
   std::error_code ec;
   fs::remove_all(dir, ec);

@@ -10,6 +10,7 @@ struct AnswerFrameFigures {
 };
 
 // The real game played headless by the bot for `answers` answers on each store, in rounds
-// that take turns between the two; each frame that commits an answer is timed whole (events,
-// the bot and the world's step).
+// that take turns between the two, each from a fresh profile and the same seed for both (the
+// same cards and answers); each frame that commits an answer is timed whole (events, the bot
+// and the world's step).
 AnswerFrameFigures MeasureAnswerFrames(int answers);
