@@ -80,7 +80,7 @@ void JournalFlusher::Run() {
   while (true) {
     changed_.wait(lock, [&] { return stopping_ || done_ != requested_; });
     if (done_ == requested_) return;  // stopping, nothing left to do
-    const uint64_t target = requested_;
+    const uint64_t target = requested_ - done_ > kMaxBehind ? requested_ : done_ + 1;
     const bool fold = std::exchange(foldWanted_, false);
     lock.unlock();
     std::string failure = FlushOnce();

@@ -7,9 +7,11 @@
 //            closed after, so the store's own connection stays the one that closes the file);
 //            then the journal is started afresh, which syncs its header, with a write that
 //            changes nothing (the writer's next commit waits for that write if it comes then).
-// Requests made while the thread works are covered by one more round. A missing file needs
-// nothing. A failure is kept for the writer's thread to report (TakeFailure), once for a run of
-// failing rounds: nothing is logged from the thread.
+// Each request gets a round of its own, in order, as each commit would get its sync under
+// synchronous=FULL; when the thread has fallen more than kMaxBehind requests behind (a disk
+// slower than the commits), one round covers all of them. A missing file needs nothing. A failure
+// is kept for the writer's thread to report (TakeFailure), once for a run of failing rounds:
+// nothing is logged from the thread.
 #pragma once
 
 #include <condition_variable>
@@ -21,6 +23,7 @@
 
 class JournalFlusher {
  public:
+  static constexpr uint64_t kMaxBehind = 16;
   // Flushes an open descriptor: 0, or -1 with errno set (as fdatasync).
   using SyncCall = int (*)(int fd);
 

@@ -1,5 +1,5 @@
 // The store's disk thread: a flush covers every byte written before it was asked for, asks made
-// while it works get a flush of their own, and a run of failures is told once.
+// while it works get a flush each unless it is far behind, and a run of failures is told once.
 #include "persistence/JournalFlusher.h"
 
 #include <errno.h>
@@ -64,6 +64,34 @@ class JournalFlusherTest : public ::testing::Test {
     std::lock_guard lock(recorder_.mutex);
     return recorder_.sizes;
   }
+  // Writes and asks for a flush, holds that flush in its sync, writes and asks `asks` times
+  // more meanwhile, lets it go on: what the flushes saw.
+  std::vector<long long> AsksWhileHeld(JournalFlusher& flusher, int asks) {
+    Append(10);
+    {
+      std::lock_guard lock(recorder_.mutex);
+      recorder_.hold = true;
+    }
+    flusher.Flush();
+    {
+      // A deadline only so that a flush that never comes fails instead of hanging.
+      std::unique_lock lock(recorder_.mutex);
+      EXPECT_TRUE(recorder_.changed.wait_for(lock, std::chrono::seconds(30), [&] {
+        return recorder_.holding;
+      })) << "no flush started";
+    }
+    for (int i = 0; i < asks; ++i) {
+      Append(10);
+      flusher.Flush();
+    }
+    {
+      std::lock_guard lock(recorder_.mutex);
+      recorder_.hold = false;
+    }
+    recorder_.changed.notify_all();
+    flusher.Wait();
+    return Sizes();
+  }
 
   TempDir dir_;
   SyncRecorder recorder_;
@@ -82,36 +110,20 @@ TEST_F(JournalFlusherTest, AFlushCoversWhatWasWrittenBeforeIt) {
   EXPECT_EQ(flusher.TakeFailure(), "");
 }
 
-TEST_F(JournalFlusherTest, AsksWhileAFlushRunsGetOneMore) {
+TEST_F(JournalFlusherTest, AsksWhileAFlushRunsGetAFlushEach) {
   JournalFlusher flusher(Database(), &RecordedSync);
-  Append(10);
-  {
-    std::unique_lock lock(recorder_.mutex);
-    recorder_.hold = true;
-  }
-  flusher.Flush();
-  {
-    // A deadline only so that a flush that never comes fails instead of hanging.
-    std::unique_lock lock(recorder_.mutex);
-    ASSERT_TRUE(recorder_.changed.wait_for(lock, std::chrono::seconds(30), [&] {
-      return recorder_.holding;
-    })) << "no flush started";
-  }
-  // Written while the first flush is under way: the writes it may have missed.
-  for (int i = 0; i < 3; ++i) {
-    Append(10);
-    flusher.Flush();
-  }
-  {
-    std::lock_guard lock(recorder_.mutex);
-    recorder_.hold = false;
-  }
-  recorder_.changed.notify_all();
-  flusher.Wait();
-  const std::vector<long long> sizes = Sizes();
-  ASSERT_EQ(sizes.size(), 2u) << "the three asks made meanwhile are one more flush";
+  const std::vector<long long> sizes = AsksWhileHeld(flusher, 3);
+  ASSERT_EQ(sizes.size(), 4u);
   EXPECT_EQ(sizes[0], 10);
-  EXPECT_EQ(sizes[1], 40);
+  for (std::size_t i = 1; i < sizes.size(); ++i) EXPECT_EQ(sizes[i], 40) << i;
+}
+
+TEST_F(JournalFlusherTest, AFlushCoversAllWhenFarBehind) {
+  JournalFlusher flusher(Database(), &RecordedSync);
+  const int asks = static_cast<int>(JournalFlusher::kMaxBehind) + 4;
+  const std::vector<long long> sizes = AsksWhileHeld(flusher, asks);
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_EQ(sizes[1], 10 + 10 * asks);
 }
 
 TEST_F(JournalFlusherTest, ARunOfFailuresIsToldOnce) {
