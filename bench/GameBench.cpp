@@ -25,6 +25,7 @@
 #include "app/sim/HeadlessTable.h"
 #include "app/sim/SimBot.h"
 #include "app/sim/Simulator.h"
+#include "bench/AnswerFrameBench.h"
 #include "bench/FrameBench.h"
 #include "bench/GameSceneBench.h"
 #include "bench/StartBench.h"
@@ -201,7 +202,7 @@ struct BareDb {
   explicit BareDb(const fs::path& path) {
     fs::create_directories(path.parent_path());
     sqlite3_open(path.c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr,
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
                  nullptr);
     sqlite3_exec(
         db, "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
@@ -357,6 +358,7 @@ int main(int argc, char** argv) {
 
   const FrameFigures frames = MeasureFrames(2000);
   const GameSceneFigures scene = MeasureGameScene(600);
+  const AnswerFrameFigures answerFrames = MeasureAnswerFrames(400);
   auto& t = reporter.timeSec;
   const auto ratio = [&t](const char* a, const char* b) {
     return t.count(a) && t.count(b) && t[b] > 0 ? t[a] / t[b] : 0.0;
@@ -413,6 +415,22 @@ int main(int argc, char** argv) {
     std::printf("rss_growth_50_500_mb: %.1f MiB\n", start.rssGrowthMb);
   } else {
     std::printf("coldstart_ms_median: skipped (%s)\n", start.problem.c_str());
+  }
+  if (answerFrames.ok) {
+    const auto vs = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    std::printf("answer_frame_ms_median: %.2f ms (%d frames)\n", answerFrames.diskMedianMs,
+                answerFrames.diskFrames);
+    std::printf("answer_frame_ms_p99: %.2f ms (max %.2f ms)\n", answerFrames.diskP99Ms,
+                answerFrames.diskMaxMs);
+    std::printf("answer_frame_memory_ms_median: %.2f ms (%d frames)\n", answerFrames.memoryMedianMs,
+                answerFrames.memoryFrames);
+    std::printf("answer_frame_memory_ms_p99: %.2f ms\n", answerFrames.memoryP99Ms);
+    std::printf("answer_frame_vs_memory_median: %.1f x\n",
+                vs(answerFrames.diskMedianMs, answerFrames.memoryMedianMs));
+    std::printf("answer_frame_vs_memory_p99: %.1f x\n",
+                vs(answerFrames.diskP99Ms, answerFrames.memoryP99Ms));
+  } else {
+    std::printf("answer_frame_ms_median: skipped (the game could not be played headless)\n");
   }
   return 0;
 }

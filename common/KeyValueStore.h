@@ -1,7 +1,8 @@
 // A key-value store of integers, floats and strings under string keys (the profile store and
 // the services' plain prefs). A missing key, or a key holding another type, reads 0, 0.0 or "".
-// Writes are durable when the call returns. Writes made while a Batch is open become durable
-// together when the outermost Batch closes: a crash leaves either all of them or none.
+// Writes are kept when the call returns: a killed process loses none of them (what a power cut
+// may lose depends on the store). Writes made while a Batch is open are kept together when the
+// outermost Batch closes: a crash leaves either all of them or none.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +34,9 @@ class KeyValueStore {
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
 
-  // Makes what was written so far as safe as the store can (the SQLite store folds its journal
-  // into the file); nothing for a store in memory. Outside batches.
+  // Makes what was written so far as safe as the store can (the SQLite store has its journal
+  // folded into the file, without waiting for it); nothing for a store in memory. Outside
+  // batches.
   virtual void Checkpoint() {}
 
   // From now on nothing is written where the store keeps its values (a profile saved by a

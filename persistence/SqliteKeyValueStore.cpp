@@ -12,14 +12,16 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "persistence/JournalFlusher.h"
 #include "persistence/MemoryKeyValueStore.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-// Short: only this process writes the folder (the data-folder lock), so a wait would stall a
-// frame for nothing.
-constexpr int kBusyTimeoutMs = 50;
+// Only this process writes the folder (the data-folder lock): a write waits only for the
+// store's own thread, which holds the file's write lock for a sync after a fold. Long, as a
+// write that gives up is dropped.
+constexpr int kBusyTimeoutMs = 2000;
 constexpr int kOpenAttempts = 4;
 constexpr int kFirstRetryDelayMs = 20;
 
@@ -153,7 +155,8 @@ std::string FileUri(const fs::path& path, std::string_view query) {
 constexpr std::string_view kCompanions[] = {"-wal", "-shm", "-journal"};
 }  // namespace
 
-SqliteKeyValueStore::SqliteKeyValueStore(fs::path path) : path_(std::move(path)) {
+SqliteKeyValueStore::SqliteKeyValueStore(fs::path path)
+    : path_(std::move(path)), flusher_(std::make_unique<JournalFlusher>(path_)) {
   OpenWithRetries();
 }
 
@@ -162,6 +165,7 @@ SqliteKeyValueStore::~SqliteKeyValueStore() {
     Log::Error("store " + path_.string() + " closed inside a batch; its writes are rolled back");
     RollBackBatch();
   }
+  Settle();
   Close();
 }
 
@@ -340,10 +344,16 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::CheckAndPrepare(bool writab
   if (!writable) return OpenResult::Ok;
 
   if ((rc = Query(db_, "PRAGMA journal_mode=WAL", &answer)) != SQLITE_OK) return Failure(rc);
-  if (answer != "wal") {
+  walJournal_ = answer == "wal";
+  if (!walJournal_) {
     Log::Warning("store " + path_.string() + ": WAL journal unavailable, using " + answer);
   }
-  if ((rc = Query(db_, "PRAGMA synchronous=FULL")) != SQLITE_OK) return Failure(rc);
+  // In a WAL a commit is in the journal when it returns and the flusher takes it to the disk;
+  // any other journal waits on the disk at every commit.
+  rc = Query(db_, walJournal_ ? "PRAGMA synchronous=NORMAL" : "PRAGMA synchronous=FULL");
+  if (rc != SQLITE_OK) return Failure(rc);
+  // In place of SQLite's own checkpoint after a commit, which would wait on the disk.
+  if (walJournal_) sqlite3_wal_hook(db_, &SqliteKeyValueStore::OnWalCommit, this);
   // No column type on value: integers, reals and text keep their own storage class.
   rc = Query(db_,
              "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
@@ -368,6 +378,7 @@ SqliteKeyValueStore::OpenResult SqliteKeyValueStore::CheckAndPrepare(bool writab
 }
 
 void SqliteKeyValueStore::Close(bool checkpoint) {
+  flusher_->Wait();  // no fold of the thread's own runs on a file this one leaves
   for (sqlite3_stmt** stmt : {&get_, &set_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_}) {
     sqlite3_finalize(*stmt);
     *stmt = nullptr;
@@ -446,13 +457,33 @@ void SqliteKeyValueStore::StopSaving(const std::string& reason) {
 }
 
 void SqliteKeyValueStore::Checkpoint() {
-  if (!db_ || batchDepth_ > 0) return;
-  std::string busy;
-  const int rc = Query(db_, "PRAGMA wal_checkpoint(TRUNCATE)", &busy);
-  if (rc != SQLITE_OK || busy != "0") {
-    Log::Warning("store " + path_.string() + ": the journal could not be folded into the file (" +
-                 (rc != SQLITE_OK ? std::string(sqlite3_errmsg(db_)) : "busy") + ")");
-  }
+  ReportFlushFailure();
+  if (!db_ || batchDepth_ > 0 || !walJournal_) return;
+  flusher_->Fold();
+}
+
+void SqliteKeyValueStore::Settle() {
+  flusher_->Wait();
+  ReportFlushFailure();
+}
+
+int SqliteKeyValueStore::OnWalCommit(void* self, sqlite3*, const char*, int frames) {
+  // As long as SQLite's own limit before it folds the journal.
+  constexpr int kFoldFrames = 1000;
+  if (frames >= kFoldFrames) static_cast<SqliteKeyValueStore*>(self)->flusher_->Fold();
+  return SQLITE_OK;
+}
+
+void SqliteKeyValueStore::Committed() {
+  if (walJournal_) flusher_->Flush();
+  ReportFlushFailure();
+}
+
+void SqliteKeyValueStore::ReportFlushFailure() {
+  const std::string failure = flusher_->TakeFailure();
+  if (failure.empty()) return;
+  Log::Warning("store " + path_.string() + ": the journal could not be synced or folded (" +
+               failure + "); the saves are kept, but the latest may not survive a power cut");
 }
 
 void SqliteKeyValueStore::Fail(std::string_view action) {
@@ -550,6 +581,7 @@ bool SqliteKeyValueStore::Write(sqlite3_stmt* stmt, std::string_view what,
   if (rc == SQLITE_DONE) {
     sqlite3_reset(stmt);
     ok_ = true;
+    if (batchDepth_ == 0) Committed();
     return true;
   }
   std::string action = Describe(what, key);
@@ -639,6 +671,7 @@ bool SqliteKeyValueStore::EndBatch() {
   if (rc == SQLITE_DONE) {
     inTransaction_ = false;
     ok_ = true;
+    Committed();
     return true;
   }
   Fail("commit a batch");
@@ -694,6 +727,7 @@ bool SqliteKeyValueStore::WritesSurvivedFailedCommit() {
   lastError_ = failure;
   ok_ = kept;
   if (kept) {
+    Committed();
     Log::Warning("store " + path_.string() + ": the commit reported a failure (" + failure +
                  ") but its writes are in the file; they may not survive a power cut");
   } else {

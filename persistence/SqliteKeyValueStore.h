@@ -1,5 +1,11 @@
-// A KeyValueStore in one SQLite file (WAL journal, synchronous=FULL): every write outside a
-// Batch is its own durable transaction, a Batch is one BEGIN IMMEDIATE ... COMMIT.
+// A KeyValueStore in one SQLite file: every write outside a Batch is its own transaction, a
+// Batch is one BEGIN IMMEDIATE ... COMMIT.
+//
+// The journal is a WAL with synchronous=NORMAL: a commit is written to the journal before it
+// returns, so a killed process loses nothing it committed, but the caller does not wait on the
+// disk. A thread of the store's own (JournalFlusher) syncs the journal right after each commit
+// and folds it into the file on Checkpoint() and when it has grown long; closing folds it too.
+// A power cut or an OS crash may lose the commits of the last moments, never tear the file.
 //
 // Opening checks the file before anything is written to it. What cannot be trusted (a file
 // SQLite calls corrupt or fails its integrity check, a header format this SQLite cannot read,
@@ -24,6 +30,7 @@
 
 #include "common/KeyValueStore.h"
 
+class JournalFlusher;
 class MemoryKeyValueStore;
 struct sqlite3;
 struct sqlite3_stmt;
@@ -55,8 +62,12 @@ class SqliteKeyValueStore : public KeyValueStore {
   void DeleteKey(std::string_view key) override;
   void DeleteAll() override;
   bool knowsLastBatch() const override { return lastBatchKnown_; }
-  // Folds the WAL into the file and empties it, so the file alone holds every commit.
+  // Has the journal folded into the file, both synced, off this thread: soon after, the file
+  // alone holds every commit so far and a power cut loses none of them.
   void Checkpoint() override;
+  // Waits for the disk work asked for so far (the journal's syncs and folds), then logs what
+  // failed in it.
+  void Settle();
 
   // From now on nothing is written to the file (a profile saved by a newer version): the
   // values stay in memory for this process. Logged once with the reason.
@@ -103,6 +114,10 @@ class SqliteKeyValueStore : public KeyValueStore {
   // Binds the key and steps the read; on true the row is ready and the caller resets get_.
   bool Lookup(std::string_view key);
   void Fail(std::string_view action);
+  // After a commit that is kept: the journal goes to the disk off this thread.
+  void Committed();
+  // Logs a failed flush of the journal the flushing thread found since the last look.
+  void ReportFlushFailure();
   bool WriteAllowed(std::string_view what, const std::string_view* key);
   void RollBackBatch();
 
@@ -128,6 +143,9 @@ class SqliteKeyValueStore : public KeyValueStore {
   sqlite3_stmt* commit_ = nullptr;
   sqlite3_stmt* rollback_ = nullptr;
   std::unique_ptr<MemoryKeyValueStore> memory_;
+  std::unique_ptr<JournalFlusher> flusher_;
+  bool walJournal_ = false;  // the file's journal is a WAL (synchronous=NORMAL)
+  static int OnWalCommit(void* self, sqlite3* db, const char* name, int frames);
 
   Health health_ = Health::Saved;
   std::string healthReason_;

@@ -154,7 +154,7 @@ void UserDataManager::Load() {
 
   onCallRenewKeyCnt = nullptr;
   batch.End();
-  // The file alone now holds the whole profile: a journal lost after a crash loses nothing
+  // Soon the file alone holds the whole profile: a journal lost after a crash loses nothing
   // the load found.
   store_.Checkpoint();
 }

@@ -96,12 +96,14 @@ class SqliteStoreTest : public ::testing::Test {
   TempDir dir_;
 };
 
-TEST_F(SqliteStoreTest, OpensInWalModeWithFullSync) {
+TEST_F(SqliteStoreTest, OpensInWalModeWithNormalSync) {
   SqliteKeyValueStore store(DbPath());
   ASSERT_TRUE(store.ok()) << store.lastError();
   // synchronous is per connection, so it is asked of the store's own.
-  EXPECT_EQ(Ask(store.nativeHandle(), "PRAGMA synchronous"), "2");
+  EXPECT_EQ(Ask(store.nativeHandle(), "PRAGMA synchronous"), "1");
   EXPECT_EQ(Ask(store.nativeHandle(), "PRAGMA journal_mode"), "wal");
+  // SQLite's own folding after a commit would wait on the disk: the store's thread folds.
+  EXPECT_EQ(Ask(store.nativeHandle(), "PRAGMA wal_autocheckpoint"), "0");
   store.SetInt("x", 1);
   RawConnection other(DbPath());
   EXPECT_EQ(other.Ask("PRAGMA journal_mode"), "wal");
@@ -488,6 +490,17 @@ TEST_F(SqliteStoreTest, KilledWriterLeavesOnlyWholeDurableBatches) {
 
     SqliteKeyValueStore store(db);
     ASSERT_TRUE(store.ok()) << store.lastError();
+    if (!store.corruptCopyPath().empty()) {
+      // Killed between making the file and its first commit: an empty file, moved aside (it
+      // holds nothing). Only the very first batch can be lost so.
+      ASSERT_EQ(stored, 0) << "a file that held batches was moved aside";
+      ASSERT_EQ(lastPrinted, 0);
+      ASSERT_EQ(fs::file_size(store.corruptCopyPath()), 0u);
+      fs::remove(store.corruptCopyPath());
+      std::erase_if(log.warnings, [](const std::string& line) {
+        return line.find("an empty file") != std::string::npos;
+      });
+    }
     if (!store.HasKey("n")) {
       ASSERT_EQ(lastPrinted, 0) << "a batch that was reported finished is gone";
       ExpectNothingWritten(store);
@@ -531,8 +544,67 @@ TEST_F(SqliteStoreTest, AFailureThatPassesAtOpenIsTriedAgain) {
   }
 }
 
+// The commit of an answer waits on no sync of the disk, while a kill right after it still
+// finds it (StoreCrashChild above); the store's thread syncs and folds.
+TEST_F(SqliteStoreTest, ACommitWaitsOnNoSync) {
+  FaultVfs vfs;  // counts the syncs of the connections opened while it lives
+  SqliteKeyValueStore store(DbPath());
+  store.SetInt("n", 0);  // the journal is made and its header synced
+  vfs.Arm(FaultVfs::Op::Sync, 1000000, SQLITE_IOERR_FSYNC);
+  for (int k = 1; k <= 20; ++k) {
+    KeyValueStore::Batch batch(store);
+    store.SetInt("n", k);
+    store.SetString("s", std::string(300, static_cast<char>('a' + k)));
+    ASSERT_TRUE(batch.End());
+    store.SetInt("single", k);
+  }
+  EXPECT_EQ(vfs.calls(), 0);
+  store.Checkpoint();
+  store.Settle();
+  EXPECT_GT(vfs.calls(), 0) << "the fold syncs the journal and the file";
+  // The journal starts afresh after the fold, and its header is synced then: not by a commit.
+  vfs.Arm(FaultVfs::Op::Sync, 1000000, SQLITE_IOERR_FSYNC);
+  for (int k = 21; k <= 25; ++k) store.SetInt("n", k);
+  EXPECT_EQ(vfs.calls(), 0);
+  EXPECT_EQ(SqliteKeyValueStore(DbPath()).GetInt("n"), 25);
+}
+
+// The files as a lost journal would leave them: the database file alone.
+int FileAloneHolds(const fs::path& db, const fs::path& copy, const char* key) {
+  fs::copy_file(db, copy, fs::copy_options::overwrite_existing);
+  return SqliteKeyValueStore(copy).GetInt(key);
+}
+
+TEST_F(SqliteStoreTest, ACheckpointFoldsTheJournalIntoTheFile) {
+  const fs::path alone = dir_.path() / "alone.sqlite";
+  SqliteKeyValueStore store(DbPath());
+  for (int k = 1; k <= 30; ++k) store.SetInt("n", k);
+  store.Settle();
+  EXPECT_EQ(FileAloneHolds(DbPath(), alone, "n"), 0) << "folded before it was asked";
+  store.Checkpoint();
+  store.Settle();
+  EXPECT_EQ(FileAloneHolds(DbPath(), alone, "n"), 30);
+  // Commits go on while and after the journal is folded.
+  for (int k = 31; k <= 40; ++k) store.SetInt("n", k);
+  EXPECT_EQ(store.GetInt("n"), 40);
+  store.Checkpoint();
+  store.Settle();
+  EXPECT_EQ(FileAloneHolds(DbPath(), alone, "n"), 40);
+}
+
+// Without a checkpoint (a long run, never leaving the window) the journal is folded once it is
+// as long as SQLite would let it grow.
+TEST_F(SqliteStoreTest, ALongJournalIsFoldedUnasked) {
+  const fs::path alone = dir_.path() / "alone.sqlite";
+  SqliteKeyValueStore store(DbPath());
+  for (int k = 1; k <= 1200; ++k) store.SetInt("n", k);  // a page of the journal each
+  store.Settle();
+  EXPECT_GE(FileAloneHolds(DbPath(), alone, "n"), 900);
+}
+
 // A commit whose sync fails may still be in the file: what the batch reports must be what the
-// store reads from then on and what the next start finds, whichever call fails and how.
+// store reads from then on and what the next start finds, whichever call fails and how. The
+// syncs come when the journal starts again and when it is folded (every other batch here).
 TEST_F(SqliteStoreTest, AFailedCommitReportsWhatTheFileHolds) {
   struct Fault {
     FaultVfs::Op op;
@@ -566,6 +638,10 @@ TEST_F(SqliteStoreTest, AFailedCommitReportsWhatTheFileHolds) {
           store.SetInt("n", k);
           store.SetString("s", std::string(300, static_cast<char>('a' + k % 26)));
           reported = batch.End();
+          if (k % 2 == 0) {
+            store.Checkpoint();
+            store.Settle();
+          }
         }
         ASSERT_EQ(vfs.failures(), 1) << "the fault never struck";
         vfs.Disarm();
