@@ -1,5 +1,7 @@
 #include "cards/scene/CardCharacter.h"
 
+#include <cmath>
+
 #include "cards/scene/CardLook.h"
 #include "content/CharacterInformation.h"
 #include "engine/core/World.h"
@@ -64,6 +66,9 @@ void CardCharacter::RunGenerateAction() {
 void CardCharacter::Update(float) {
   if (!character || !cardObj) return;
   Quat q = character->node().localRotation;
-  q.z = CardLook::kFigureCounterTilt * cardObj->localRotation.z;
+  // In steps of about half a degree: a figure that turns by less than that looks the same,
+  // and the card face it lies on is composed again only when it turns by a step.
+  const float z = CardLook::kFigureCounterTilt * cardObj->localRotation.z;
+  q.z = std::round(z / CardLook::kFigureCounterTiltStep) * CardLook::kFigureCounterTiltStep;
   character->node().localRotation = q.Normalized();
 }

@@ -37,6 +37,7 @@ inline constexpr float kFigureSinkUnits = 14;
 inline constexpr float kFigureRestY = -7.4f;
 inline constexpr float kFigureRiseSec = 0.3f;
 inline constexpr float kFigureCounterTilt = -0.6f;
+inline constexpr float kFigureCounterTiltStep = 0.004f;  // of the quaternion's z: ~0.46 degrees
 
 // The balloon's holder: shown at local y 4.377 it lies inside the card's top; retracted at
 // 7.66 it is wholly above the card's edge, where the face cuts it off.
