@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <future>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
@@ -129,13 +130,17 @@ bool GameHost::Init(const GameHostOptions& options) {
   m.textures->Request(world.atlases().AtlasId(kTitleAtlas));
   m.loader = std::make_unique<StoreLoader>(*m.textures);
   m.pictures = std::make_unique<PictureCache>(*m.loader, kPicturesKept);
-  // The tables first: broken ones stop the program before any window opens.
-  auto tables = std::make_unique<ParseDataManager>();
+  // The tables load on a thread of their own while the window opens and the splash shows.
+  // Broken ones still stop the program (their error is raised here, before anything else is
+  // made), even where no window can open.
+  std::future<std::unique_ptr<ParseDataManager>> tablesLoading =
+      std::async(std::launch::async, [] { return std::make_unique<ParseDataManager>(); });
   PlatformOptions po;
   po.widthPx = options.widthPx;
   po.heightPx = options.heightPx;
   po.headless = options.headless;
   if (!m.platform.Init(po)) {
+    tablesLoading.get();  // a broken table is told first
     error_ = m.platform.error();
     return false;
   }
@@ -165,6 +170,7 @@ bool GameHost::Init(const GameHostOptions& options) {
   } else {
     Log::Warning("no sound: " + m.mixer.error());
   }
+  std::unique_ptr<ParseDataManager> tables = tablesLoading.get();
   GameServices& services = GameServices::Create(
       world, {options.dataDir, options.seed, options.memoryStores}, std::move(tables));
   RegisterPictures(services.assets(), world.atlases());
