@@ -86,6 +86,7 @@ struct GameHost::Impl {
   std::unique_ptr<StoreLoader> loader;
   std::unique_ptr<PictureCache> pictures;
   std::vector<uint32_t> drawnAtlases;
+  std::vector<bool> pictureAtlas;  // by atlas id: a card picture's own atlas
   bool gameAtlasesRequested = false;
   std::vector<InputEvent> startEvents;                // read while the window opened
   std::unordered_map<uint32_t, int> picturesSkipped;  // frames drawn without a decoding picture
@@ -128,6 +129,10 @@ bool GameHost::Init(const GameHostOptions& options) {
   if (!m.textures->RegisterFolder(world.atlases(), Resources::BuildAssetsDir() / "atlases"))
     Log::Warning(m.textures->error());
   m.textures->Request(world.atlases().AtlasId(kTitleAtlas));
+  for (uint32_t id = 1; const AtlasInfo* atlas = world.atlases().Atlas(id); ++id) {
+    m.pictureAtlas.resize(id + 1);
+    m.pictureAtlas[id] = AtlasFiles::IsPicture(atlas->name);
+  }
   m.loader = std::make_unique<StoreLoader>(*m.textures);
   m.pictures = std::make_unique<PictureCache>(*m.loader, kPicturesKept);
   // The tables load on a thread of their own while the window opens and the splash shows.
@@ -209,9 +214,10 @@ void GameHost::ResizeWindow(int widthPx, int heightPx) {
 
 void GameHost::FitScreen() {
   Impl& m = *impl_;
-  const Platform::GameArea area = m.platform.Area();
+  const ScreenSize drawable = m.platform.DrawableSize();
+  const Platform::GameArea area = Platform::AreaFor(drawable);
   m.world->SetScreen(area.size);
-  const bool bars = area.size.widthPx != m.platform.DrawableSize().widthPx;
+  const bool bars = area.size.widthPx != drawable.widthPx;
   m.renderer->SetViewport(area.x, area.y, bars ? area.size.widthPx : 0, area.size.heightPx);
 }
 
@@ -227,7 +233,7 @@ void GameHost::OnFocus(bool focused) {
     impl_->musicPausedByFocus = true;
   } else if (focused && impl_->musicPausedByFocus) {
     impl_->musicPausedByFocus = false;
-    if (!sound->isMute) sound->UnPause_Bgm();
+    sound->UnPause_Bgm();  // not while the music is muted
   }
 }
 
@@ -277,11 +283,9 @@ void GameHost::PrepareTextures() {
   std::sort(m.drawnAtlases.begin(), m.drawnAtlases.end());
   m.drawnAtlases.erase(std::unique(m.drawnAtlases.begin(), m.drawnAtlases.end()),
                        m.drawnAtlases.end());
-  const SpriteAtlasRegistry& atlases = m.world->atlases();
   picturesDrawn_ = 0;
-  const auto isPicture = [&atlases](uint32_t id) {
-    const AtlasInfo* atlas = atlases.Atlas(id);
-    return atlas && AtlasFiles::IsPicture(atlas->name);
+  const auto isPicture = [&m](uint32_t id) {
+    return id < m.pictureAtlas.size() && m.pictureAtlas[id];
   };
   // The sheets missing are decoded side by side, on the workers and here.
   for (uint32_t id : m.drawnAtlases)

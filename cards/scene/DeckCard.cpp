@@ -84,15 +84,14 @@ void DeckCard::FlingAway() {
 
 void DeckCard::FadeOutInFlight() {
   World& w = world();
-  if (auto* face = node().GetComponentInChildren<ComposedGroup>())
-    TweenShortcuts::Fade(w, *face, 0, CardLook::kFlingFadeSec)
+  const auto fadeOut = [&w](auto& drawn) {
+    TweenShortcuts::Fade(w, drawn, 0, CardLook::kFlingFadeSec)
         .SetDelay(CardLook::kFlingFadeDelaySec)
         .SetEase(Ease::InQuad);
+  };
+  if (auto* face = node().GetComponentInChildren<ComposedGroup>()) fadeOut(*face);
   if (blindSpriteObj)
-    if (auto* cover = blindSpriteObj->GetComponent<SpriteRenderer>())
-      TweenShortcuts::Fade(w, *cover, 0, CardLook::kFlingFadeSec)
-          .SetDelay(CardLook::kFlingFadeDelaySec)
-          .SetEase(Ease::InQuad);
+    if (auto* cover = blindSpriteObj->GetComponent<SpriteRenderer>()) fadeOut(*cover);
 }
 
 void DeckCard::ReportAnswer(eCardType kind, eCardChoiceStateType side) {

@@ -53,6 +53,17 @@ inline constexpr float kGaugeFillSec = 0.5f;
 inline constexpr float kGaugeTintHoldSec = 0.4f;
 inline constexpr float kGaugeTintBackSec = 0.55f;
 
+// A low gauge: at kLowGauge or below its halo pulses, up and back down once per period, a few
+// times, then stays lit (a still screen lets the game sleep); every change while low pulses
+// again. It fades out when the gauge rises above.
+inline constexpr float kLowGauge = 20;
+inline constexpr float kLowPulseSec = 1.4f;
+inline constexpr int kLowPulseBeats = 3;
+inline constexpr float kLowPulseMinAlpha = 0.15f;
+inline constexpr float kLowPulseMaxAlpha = 0.95f;
+inline constexpr float kLowHoldAlpha = 0.75f;
+inline constexpr float kLowFadeOutSec = 0.25f;
+
 // Dot size by the size of the change it announces.
 inline constexpr int kSmallChangeMax = 5;
 inline constexpr int kMediumChangeMax = 20;

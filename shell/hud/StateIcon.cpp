@@ -61,7 +61,7 @@ void StateIcon::ChangeGaugeState(float value, bool isAction) {
 
 void StateIcon::RenewLowWarning() {
   // A hair above the line still counts, for a value that came through a division.
-  const bool low = gaugeValue * CommonConfig::MAX_STATE_NUM <= kLowGauge + 1e-3f;
+  const bool low = gaugeValue * CommonConfig::MAX_STATE_NUM <= L::kLowGauge + 1e-3f;
   if (!low && !lowWarning_) return;
   Image* halo = haloImage();
   World& w = world();
@@ -71,14 +71,14 @@ void StateIcon::RenewLowWarning() {
     if (!lowWarning_) {
       halo->enabled = true;
       halo->color = warningColor;
-      halo->color.a = kLowPulseMinAlpha;
+      halo->color.a = L::kLowPulseMinAlpha;
     }
     lowWarning_ = true;
-    PulseLowWarning(true, kLowPulseBeats);  // on from where the halo stands
+    PulseLowWarning(true, L::kLowPulseBeats);  // on from where the halo stands
     return;
   }
   lowWarning_ = false;
-  TweenShortcuts::Fade(w, *halo, 0, kLowFadeOutSec).OnComplete([this] {
+  TweenShortcuts::Fade(w, *halo, 0, L::kLowFadeOutSec).OnComplete([this] {
     if (!lowWarning_) haloImage()->enabled = false;
   });
 }
@@ -86,11 +86,12 @@ void StateIcon::RenewLowWarning() {
 void StateIcon::PulseLowWarning(bool brighten, int beatsLeft) {
   Image& halo = *haloImage();
   if (beatsLeft <= 0) {
-    TweenShortcuts::Fade(world(), halo, kLowHoldAlpha, kLowPulseSec / 2).SetEase(Ease::InOutQuad);
+    TweenShortcuts::Fade(world(), halo, L::kLowHoldAlpha, L::kLowPulseSec / 2)
+        .SetEase(Ease::InOutQuad);
     return;
   }
-  TweenShortcuts::Fade(world(), halo, brighten ? kLowPulseMaxAlpha : kLowPulseMinAlpha,
-                       kLowPulseSec / 2)
+  TweenShortcuts::Fade(world(), halo, brighten ? L::kLowPulseMaxAlpha : L::kLowPulseMinAlpha,
+                       L::kLowPulseSec / 2)
       .SetEase(Ease::InOutQuad)
       .OnComplete([this, brighten, beatsLeft] {
         PulseLowWarning(!brighten, brighten ? beatsLeft : beatsLeft - 1);

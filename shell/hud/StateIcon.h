@@ -29,18 +29,8 @@ class StateIcon final : public Component {
   bool isShowAdviceDot = false;
   bool isGoldMagnifyingGlass = false;
 
-  // At this gauge or below the halo pulses: up and back down once per period, a few times,
-  // then it stays lit (a still screen lets the game sleep); every change while low pulses
-  // again. It fades out when the gauge rises above. It has its own image and tweens, so the
-  // fill's glide and flash run on undisturbed.
-  static constexpr float kLowGauge = 20;
-  static constexpr float kLowPulseSec = 1.4f;
-  static constexpr int kLowPulseBeats = 3;
-  static constexpr float kLowPulseMinAlpha = 0.15f;
-  static constexpr float kLowPulseMaxAlpha = 0.95f;
-  static constexpr float kLowHoldAlpha = 0.75f;
-  static constexpr float kLowFadeOutSec = 0.25f;
-
+  // The halo pulses while the gauge is low (GameHudLayout: kLowGauge and the pulse); it has
+  // its own image and tweens, so the fill's glide and flash run on undisturbed.
   // Stores the value (gauge / 100). With isAction the fill glides there and flashes upColor
   // (a rise or no change) or downColor, then the tint fades back to originColor. The halo
   // starts or stops by the new value.

@@ -214,6 +214,13 @@ std::string GameSceneHarness::TextOf(const char* nodeName) {
   return t ? t->text : std::string();
 }
 
+GameSceneHarness::ScreenBox GameSceneHarness::BoxOnScreen(Node& widget) {
+  UiLayout::Run(world());
+  const UiRect& r = widget.GetComponent<RectTransform>()->rect();
+  const float h = static_cast<float>(world().screen().heightPx);
+  return {r.x, h - (r.y + r.h), r.x + r.w, h - r.y};
+}
+
 void GameSceneHarness::Shot(const std::string& name) {
   const fs::path dir = LI_TEST_OUTPUT_DIR;
   std::error_code ec;

@@ -112,6 +112,12 @@ class GameSceneHarness {
   UIManager& hud();
   std::string TextOf(const char* nodeName);
 
+  // A widget's laid-out rectangle on the screen, in pixels with y down (the layout runs first).
+  struct ScreenBox {
+    float left, top, right, bottom;
+  };
+  ScreenBox BoxOnScreen(Node& widget);
+
   // Draws and writes name.png into the test output folder.
   void Shot(const std::string& name);
 

@@ -14,6 +14,7 @@
 #include "engine/core/World.h"
 #include "engine/sdl/Platform.h"
 #include "game/GameSceneHarness.h"
+#include "shell/hud/GameHudLayout.h"
 #include "shell/hud/StateIcon.h"
 #include "shell/hud/StateUi.h"
 #include "shell/hud/UIManager.h"
@@ -44,11 +45,9 @@ struct Box {
   int x0, y0, x1, y1;
 };
 Box BoxOf(GameSceneHarness& g, StateIcon& icon) {
-  UiLayout::Run(g.world());
-  const UiRect& r = icon.node().GetComponent<RectTransform>()->rect();
-  const int H = g.world().screen().heightPx;
-  return {static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(H - r.y - r.h)),
-          static_cast<int>(std::ceil(r.x + r.w)), static_cast<int>(std::ceil(H - r.y))};
+  const GameSceneHarness::ScreenBox b = g.BoxOnScreen(icon.node());
+  return {static_cast<int>(std::floor(b.left)), static_cast<int>(std::floor(b.top)),
+          static_cast<int>(std::ceil(b.right)), static_cast<int>(std::ceil(b.bottom))};
 }
 
 int Difference(const uint8_t* a, const uint8_t* b) {
@@ -142,10 +141,10 @@ TEST(GaugeLook, ALowGaugeGlowsAroundItsShape) {
   Grab(g);
   const long calm = redness(Grab(g));
   food.ChangeGaugeState(0.15f, false);
-  g.StepSec(StateIcon::kLowPulseSec / 2);  // at the brightest
+  g.StepSec(GameHudLayout::kLowPulseSec / 2);  // at the brightest
   const long bright = redness(Grab(g));
   g.Shot("gauge_low_warning");
-  g.StepSec(StateIcon::kLowPulseSec / 2);  // at the dimmest
+  g.StepSec(GameHudLayout::kLowPulseSec / 2);  // at the dimmest
   const long dim = redness(Grab(g));
   EXPECT_GT(bright, calm);
   EXPECT_GT(bright - calm, 3 * (dim - calm));  // it comes and goes

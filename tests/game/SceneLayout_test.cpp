@@ -23,16 +23,7 @@
 namespace {
 using Options = GameSceneHarness::Options;
 
-// A widget's laid-out box, in screen pixels with y down.
-struct Box {
-  float left, top, right, bottom;
-};
-
-Box BoxOf(World& w, Node* node) {
-  const UiRect& r = node->GetComponent<RectTransform>()->rect();
-  const float h = static_cast<float>(w.screen().heightPx);
-  return {r.x, h - (r.y + r.h), r.x + r.w, h - r.y};
-}
+using Box = GameSceneHarness::ScreenBox;
 
 void ExpectOnScreen(World& w, const Box& b, const char* what) {
   const float W = static_cast<float>(w.screen().widthPx),
@@ -57,14 +48,13 @@ std::pair<float, float> DeckEdges(World& w) {
 
 void CheckLayout(GameSceneHarness& g) {
   World& w = g.world();
-  UiLayout::Run(w);
   UIManager& hud = g.hud();
   const auto [cardTop, stackBottom] = DeckEdges(w);
-  const Box name = BoxOf(w, hud.charcterNameUiObj);
-  const Box question = BoxOf(w, hud.questionTextUiObj);
-  const Box row = BoxOf(w, hud.stateUiObj);
-  const Box bar = BoxOf(w, hud.bottomPanelUi()->settingBarBtnObj);
-  const Box survivors = BoxOf(w, hud.surviveCntUiObj);
+  const Box name = g.BoxOnScreen(*hud.charcterNameUiObj);
+  const Box question = g.BoxOnScreen(*hud.questionTextUiObj);
+  const Box row = g.BoxOnScreen(*hud.stateUiObj);
+  const Box bar = g.BoxOnScreen(*hud.bottomPanelUi()->settingBarBtnObj);
+  const Box survivors = g.BoxOnScreen(*hud.surviveCntUiObj);
   for (const auto& [box, what] :
        {std::pair{name, "name"}, std::pair{question, "question"}, std::pair{row, "stat row"},
         std::pair{bar, "pull bar"}, std::pair{survivors, "survivors"}})
@@ -95,11 +85,10 @@ TEST(SceneLayout, EveryLineOnTheScreenAndClearOfTheCard) {
     for (const float side : {-1.0f, 1.0f}) {
       g.Drag({side * static_cast<float>(s.widthPx), 0}, false);
       g.StepSec(0.3f);
-      UiLayout::Run(g.world());
       Node* label = g.world().FindNode(CardSpeechPanel::kLabelName);
       ASSERT_TRUE(label);
       ASSERT_TRUE(label->GetComponent<Text>()->enabled) << "the answer shows";
-      ExpectOnScreen(g.world(), BoxOf(g.world(), label), "held answer");
+      ExpectOnScreen(g.world(), g.BoxOnScreen(*label), "held answer");
       g.MoveBy({-side * static_cast<float>(s.widthPx), 0});  // back to the middle
       g.Release();
       g.StepSec(0.4f);

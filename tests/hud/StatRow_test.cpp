@@ -233,27 +233,27 @@ TEST(LowGauge, PulsesAtTwentyOrBelowAndFadesAbove) {
   g.ChangeGaugeState(20 / 100.0f, false);
   EXPECT_EQ(halo.color.r, g.warningColor.r);
   // Up and down, period after period, then lit and still.
-  const float period = StateIcon::kLowPulseSec;
-  for (int i = 0; i < StateIcon::kLowPulseBeats; ++i) {
+  const float period = GameHudLayout::kLowPulseSec;
+  for (int i = 0; i < GameHudLayout::kLowPulseBeats; ++i) {
     s.StepFor(period / 2);
-    EXPECT_NEAR(halo.color.a, StateIcon::kLowPulseMaxAlpha, 0.02f) << i;
+    EXPECT_NEAR(halo.color.a, GameHudLayout::kLowPulseMaxAlpha, 0.02f) << i;
     s.StepFor(period / 2);
-    EXPECT_NEAR(halo.color.a, StateIcon::kLowPulseMinAlpha, 0.02f) << i;
+    EXPECT_NEAR(halo.color.a, GameHudLayout::kLowPulseMinAlpha, 0.02f) << i;
   }
   s.StepFor(period / 2);
-  EXPECT_NEAR(halo.color.a, StateIcon::kLowHoldAlpha, 0.02f);
+  EXPECT_NEAR(halo.color.a, GameHudLayout::kLowHoldAlpha, 0.02f);
   s.StepFor(period);
-  EXPECT_NEAR(halo.color.a, StateIcon::kLowHoldAlpha, 0.02f);
+  EXPECT_NEAR(halo.color.a, GameHudLayout::kLowHoldAlpha, 0.02f);
   EXPECT_TRUE(halo.enabled);
   // Another change while low beats again.
   g.ChangeGaugeState(0.12f, false);
   s.StepFor(period / 2);
-  EXPECT_NEAR(halo.color.a, StateIcon::kLowPulseMaxAlpha, 0.02f);
+  EXPECT_NEAR(halo.color.a, GameHudLayout::kLowPulseMaxAlpha, 0.02f);
   s.StepFor(period / 2);
-  EXPECT_NEAR(halo.color.a, StateIcon::kLowPulseMinAlpha, 0.02f);
+  EXPECT_NEAR(halo.color.a, GameHudLayout::kLowPulseMinAlpha, 0.02f);
   g.ChangeGaugeState(0.21f, true);
   EXPECT_FALSE(g.isLowWarning());
-  s.StepFor(StateIcon::kLowFadeOutSec + 0.05f);
+  s.StepFor(GameHudLayout::kLowFadeOutSec + 0.05f);
   EXPECT_FALSE(halo.enabled);
   EXPECT_FLOAT_EQ(halo.color.a, 0);
   s.StepFor(period);
@@ -269,7 +269,7 @@ TEST(LowGauge, TheFlashAndThePulseRunTogether) {
   Image& halo = *g.haloImage();
   g.ChangeGaugeState(0.15f, true);
   EXPECT_EQ(fill.color, g.downColor);
-  s.StepFor(StateIcon::kLowPulseSec / 4);
+  s.StepFor(GameHudLayout::kLowPulseSec / 4);
   const float before = halo.color.a;
   g.ChangeGaugeState(0.1f, true);
   EXPECT_FLOAT_EQ(halo.color.a, before);
