@@ -197,7 +197,44 @@ void UserDataManager::SumWinCnt(int num) {
 void UserDataManager::SumKeyCnt(int num) {
   keyCnt = Saturated(keyCnt, num, kMaxCount);
   store_.SetInt(kKeyCnt, keyCnt);
+  NotifyKeyCnt();
+}
+
+void UserDataManager::NotifyKeyCnt() {
   if (onCallRenewKeyCnt) onCallRenewKeyCnt();
+  keyCntListeners.Notify();
+}
+
+bool UserDataManager::IsSpecialInfoBought(SpecialInfoKind kind, int id) const {
+  const auto& dic = kind == SpecialInfoKind::Character ? characterSpecialInfoUnlockDataDic
+                                                       : clueSpecialInfoUnlockDataDic;
+  auto it = dic.find(id);
+  return it != dic.end() && it->second;
+}
+
+UserDataManager::Purchase UserDataManager::BuySpecialInfo(SpecialInfoKind kind, int id,
+                                                          bool isSpecial, int keyCost) {
+  Purchase purchase;
+  if (!isSpecial || IsSpecialInfoBought(kind, id)) return purchase;
+  const int cost = std::max(keyCost, 0);
+  if (keyCnt < cost) {
+    purchase.result = Purchase::Result::ShortOfKeys;
+    purchase.missingKeys = cost - keyCnt;
+    return purchase;
+  }
+  {
+    KeyValueStore::Batch batch(store_);
+    keyCnt -= cost;
+    store_.SetInt(kKeyCnt, keyCnt);
+    if (kind == SpecialInfoKind::Character)
+      ChangeCharacterSpecialInfoUnlockData(id, true, true);
+    else
+      ChangeClueSpecialInfoUnlockData(id, true, true);
+    batch.End();
+  }
+  purchase.result = Purchase::Result::Bought;
+  NotifyKeyCnt();
+  return purchase;
 }
 
 void UserDataManager::ChangeClueUnlockData(int id, bool isUnlock, bool isSave) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/ListenerList.h"
+
 class KeyValueStore;
 class ParseDataManager;
 
@@ -21,6 +23,7 @@ class UserDataManager {
   void Load();
 
   void SumWinCnt(int num);
+  // Changes and stores the key count, then tells onCallRenewKeyCnt and keyCntListeners.
   void SumKeyCnt(int num);
   void ChangeClueUnlockData(int id, bool isUnlock, bool isSave);
   void ChangeCharacterSpecialInfoUnlockData(int id, bool isUnlock, bool isSave);
@@ -32,6 +35,18 @@ class UserDataManager {
   void ChangeIsShowRealEnding(bool value, bool isSave);
   // Rebuilds the islander unlock map with the unlock rule (after a win).
   void RenewUnlockCharacter() { InitCharacterUnlockData(); }
+
+  // Buying an entry's special information with keys, from the profile as it stands at the
+  // call: the lowered key count and the unlock are stored in one batch, then the key
+  // listeners are told. An entry that is not special, or is bought already, costs nothing.
+  enum class SpecialInfoKind { Character, Clue };
+  struct Purchase {
+    enum class Result { Bought, AlreadyOpen, ShortOfKeys };
+    Result result = Result::AlreadyOpen;
+    int missingKeys = 0;  // ShortOfKeys: how many more keys it takes
+  };
+  Purchase BuySpecialInfo(SpecialInfoKind kind, int id, bool isSpecial, int keyCost);
+  bool IsSpecialInfoBought(SpecialInfoKind kind, int id) const;
 
   float GetCharacterCollectProgress() const;
   float GetClueCollectProgress() const;
@@ -55,7 +70,10 @@ class UserDataManager {
   bool isShowTutorial = false;
   bool isShowNormalEnding = false;
   bool isShowRealEnding = false;
+  // The title's key label (one slot, replaced by whoever shows the count).
   std::function<void()> onCallRenewKeyCnt;
+  // Everyone else who shows the count: each holds its Subscription, which ends with it.
+  ListenerList<> keyCntListeners;
 
   KeyValueStore& store() { return store_; }
   // The stored profile carries a newer version than this game's: it is read, never written.
@@ -76,6 +94,7 @@ class UserDataManager {
 
  private:
   void InitCharacterUnlockData();
+  void NotifyKeyCnt();
   int ReadCount(std::string_view key, int max, bool writeBack);
   bool ReadFlag(std::string_view key);
 

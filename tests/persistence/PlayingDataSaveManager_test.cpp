@@ -10,6 +10,7 @@
 #include "persistence/MemoryKeyValueStore.h"
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/SqliteKeyValueStore.h"
+#include "support/BatchWatchingStore.h"
 #include "support/FaultVfs.h"
 #include "support/SavedRunPattern.h"
 #include "support/TempDir.h"
@@ -71,55 +72,6 @@ KeyValues ExpectedKeys(const SavedRun& r) {
                       r.dieCharacterList[i]);
   return keys;
 }
-
-// Every write, and how many outermost batches were opened.
-class BatchWatchingStore final : public KeyValueStore {
- public:
-  int GetInt(std::string_view key) override { return inner.GetInt(key); }
-  float GetFloat(std::string_view key) override { return inner.GetFloat(key); }
-  std::string GetString(std::string_view key) override { return inner.GetString(key); }
-  bool HasKey(std::string_view key) override { return inner.HasKey(key); }
-  Stored Read(std::string_view key) override { return inner.Read(key); }
-  void SetInt(std::string_view key, int value) override {
-    Wrote();
-    inner.SetInt(key, value);
-  }
-  void SetFloat(std::string_view key, float value) override {
-    Wrote();
-    inner.SetFloat(key, value);
-  }
-  void SetString(std::string_view key, std::string_view value) override {
-    Wrote();
-    inner.SetString(key, value);
-  }
-  void DeleteKey(std::string_view key) override {
-    Wrote();
-    inner.DeleteKey(key);
-  }
-  void DeleteAll() override {
-    Wrote();
-    inner.DeleteAll();
-  }
-
-  MemoryKeyValueStore inner;
-  int outermostBatches = 0;
-  int writesOutsideBatch = 0;
-
- protected:
-  void BeginBatch() override {
-    if (depth_++ == 0) ++outermostBatches;
-  }
-  bool EndBatch() override {
-    --depth_;
-    return true;
-  }
-
- private:
-  void Wrote() {
-    if (depth_ == 0) ++writesOutsideBatch;
-  }
-  int depth_ = 0;
-};
 
 TEST(PlayingDataSave, SaveWritesEveryValueUnderItsKey) {
   for (const SavedRun& record : DistinctRecords()) {

@@ -1,0 +1,116 @@
+#include "screens/CollectionScreen.h"
+
+#include "common/Clips.h"
+#include "engine/core/Ui.h"
+#include "engine/core/Widgets.h"
+#include "engine/core/World.h"
+#include "screens/CharacterCardInfoUi.h"
+#include "screens/CharacterColletCard.h"
+#include "screens/CollectionLayout.h"
+#include "screens/CollectionWidgets.h"
+#include "shell/GameServices.h"
+#include "shell/SoundManager.h"
+
+namespace L = CollectionLayout;
+namespace W = CollectionWidgets;
+
+GameServices& CollectionScreen::services() const {
+  return *GameServices::getInstance(world());
+}
+
+SoundManager* CollectionScreen::sound() const {
+  return SoundManager::existing(world());
+}
+
+void CollectionScreen::OnXBtn() {
+  if (node().pendingDestroy()) return;
+  if (SoundManager* s = sound()) s->PlaySfx(Clips::click_sfx);
+  world().Destroy(node());
+}
+
+void CollectionScreen::BuildFrame() {
+  World& w = *node().world();
+  node().AddComponent<RectTransform>().Stretch();
+  W::AddBlocker(node(), "Ground", L::kGround);
+
+  const W::Scroll scroll = W::AddVerticalScroll(node(), L::kHeaderHeight, L::kGridBottom, L::kGridSide);
+  scrollView = &scroll.view;
+  scrollContentObj = &scroll.content;
+  contentWidth_ = Canvas::kReferenceWidth - 2 * L::kGridSide;
+
+  // Drawn over the grid, and catching the touches of cards scrolled under them.
+  RectTransform& header = W::AddWidget(node(), "Header", {0.5f, 1}, {0, 0}, {0, L::kHeaderHeight});
+  header.anchorMin = {0, 1};
+  header.anchorMax = {1, 1};
+  Image& headerImage = header.node().AddComponent<Image>();
+  headerImage.sprite = W::CollectSprite(w, "img_collect_header");
+  if (!headerImage.sprite) headerImage.color = L::kGround;
+  RectTransform& footer = W::AddWidget(node(), "Footer", {0.5f, 0}, {0, 0}, {0, L::kGridBottom});
+  footer.anchorMin = {0, 0};
+  footer.anchorMax = {1, 0};
+  footer.node().AddComponent<Image>().color = L::kGround;
+
+  rateLabel = &W::AddLabel(header.node(), "RateText", "", {0, 0}, L::kTitleSize, L::kTitleFontSize,
+                           fontId, {1, 0.97f, 0.9f, 1});
+  RectTransform* rateRect = rateLabel->node().GetComponent<RectTransform>();
+  rateRect->anchorMin = rateRect->anchorMax = {0.5f, 1};
+  rateRect->anchoredPosition = {0, -L::kTitleFromTop};
+  rateLabel->wrap = false;
+  hintLabel = &W::AddLabel(header.node(), "HintText", "", {0, 0}, L::kHintSize, L::kHintFontSize,
+                           fontId, L::kInk);
+  RectTransform* hintRect = hintLabel->node().GetComponent<RectTransform>();
+  hintRect->anchorMin = hintRect->anchorMax = {0.5f, 1};
+  hintRect->anchoredPosition = {0, -L::kHintFromTop};
+  hintLabel->wrap = false;
+
+  Button& close = W::AddButton(header.node(), "XBtn", W::InGameSprite(w, "btn_close"), {0, 0},
+                               {110, 110}, {0.94f, 0.54f, 0.36f, 1});
+  RectTransform* closeRect = close.node().GetComponent<RectTransform>();
+  closeRect->anchorMin = closeRect->anchorMax = {1, 1};
+  closeRect->anchoredPosition = L::kCloseFromTopRight;
+  close.node().localScale = {L::kCloseScale, L::kCloseScale, 1};
+  close.onClick = [this] { OnXBtn(); };
+}
+
+Node& CollectionScreen::AddCardNode(int id) {
+  Node& card = scrollContentObj->node().AddChild("collectCard" + std::to_string(id));
+  card.AddComponent<RectTransform>();
+  cardObjDic[id] = &card;
+  cardOrder_.push_back(&card);
+  return card;
+}
+
+void CollectionScreen::LayoutCards(Vec2 cell, int columns, float rowGap) {
+  W::LayoutGrid(cardOrder_, *scrollContentObj, contentWidth_, cell, columns, rowGap);
+  world().RequestRedraw();
+}
+
+Node* CollectionScreen::BeginInfoPopup(const char* name) {
+  if (infoPopup_) return nullptr;
+  Node& popup = node().AddChild(name);
+  popup.localPosition = {0, 0, 1};
+  infoPopup_ = &popup;
+  return &popup;
+}
+
+CharacterColletCard& CollectionScreen::AddCharacterCard(int id, bool isUnlock,
+                                                        const CharacterInformation& info) {
+  CharacterColletCard& card = CharacterColletCard::Create(AddCardNode(id), fontId);
+  card.SetCard(id, isUnlock, info);
+  return card;
+}
+
+void CollectionScreen::OpenCharacterInfo(const CharacterInformation& info) {
+  Node* popup = BeginInfoPopup(CharacterCardInfoUi::kNodeName);
+  if (!popup) return;
+  auto& ui = popup->AddComponent<CharacterCardInfoUi>();
+  ui.fontId = fontId;
+  ui.castCharInfo = &info;
+  ui.onKeyBuyCallBack = [this](int id) { RenewCharacterCard(id); };
+}
+
+void CollectionScreen::RenewCharacterCard(int id) {
+  auto it = cardObjDic.find(id);
+  if (it == cardObjDic.end()) return;
+  if (auto* card = it->second->GetComponent<CharacterColletCard>()) card->RenewInfoBtn();
+}

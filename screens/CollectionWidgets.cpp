@@ -1,0 +1,120 @@
+#include "screens/CollectionWidgets.h"
+
+#include <cmath>
+
+#include "content/AssetManager.h"
+#include "engine/core/Ui.h"
+#include "engine/core/Widgets.h"
+#include "engine/core/World.h"
+#include "screens/CollectionLayout.h"
+#include "shell/GameServices.h"
+
+namespace CollectionWidgets {
+
+SpriteHandle CollectSprite(World& world, const char* name) {
+  return world.atlases().Find(world.atlases().AtlasId(CollectionLayout::kAtlas), name);
+}
+
+SpriteHandle InGameSprite(World& world, const char* name) {
+  return world.atlases().Find(GameServices::getInstance(world)->assets().inGameUiAtlas, name);
+}
+
+SpriteHandle Picture(World& world, std::string_view path) {
+  return GameServices::getInstance(world)->assets().LoadSprite(path);
+}
+
+RectTransform& AddWidget(Node& parent, const char* name, Vec2 anchor, Vec2 at, Vec2 size) {
+  Node& node = parent.AddChild(name);
+  auto& rt = node.AddComponent<RectTransform>();
+  rt.anchorMin = rt.anchorMax = rt.pivot = anchor;
+  rt.anchoredPosition = at;
+  rt.sizeDelta = size;
+  return rt;
+}
+
+Image& AddImage(Node& parent, const char* name, SpriteHandle sprite, Vec2 at, Vec2 size,
+                const Color& fallback) {
+  Image& image = AddWidget(parent, name, {0.5f, 0.5f}, at, size).node().AddComponent<Image>();
+  image.sprite = sprite;
+  if (!sprite) image.color = fallback;
+  return image;
+}
+
+Image& AddBlocker(Node& parent, const char* name, const Color& color) {
+  Node& node = parent.AddChild(name);
+  node.AddComponent<RectTransform>().Stretch();
+  Image& image = node.AddComponent<Image>();
+  image.color = color;
+  image.raycastTarget = true;
+  return image;
+}
+
+Button& AddButton(Node& parent, const char* name, SpriteHandle sprite, Vec2 at, Vec2 size,
+                  const Color& fallback) {
+  Image& image = AddImage(parent, name, sprite, at, size, fallback);
+  Button& button = image.node().AddComponent<Button>();
+  button.targetGraphic = &image;
+  return button;
+}
+
+Text& AddLabel(Node& parent, const char* name, const std::string& text, Vec2 at, Vec2 size,
+               float fontSize, uint32_t fontId, const Color& color) {
+  return AddTextWidget(parent, name, at, size, fontSize, fontId, color, text);
+}
+
+Scroll AddVerticalScroll(Node& parent, float top, float bottom, float sides) {
+  Node& node = parent.AddChild("CardScroll");
+  auto& rt = node.AddComponent<RectTransform>();
+  rt.anchorMin = {0, 0};
+  rt.anchorMax = {1, 1};
+  rt.sizeDelta = {-2 * sides, -(top + bottom)};
+  rt.anchoredPosition = {0, (bottom - top) / 2};
+  // A clear ground: the drag is caught between the cards too.
+  Image& ground = node.AddComponent<Image>();
+  ground.color = {1, 1, 1, 0};
+  node.AddComponent<RectMask>();
+  ScrollView& view = node.AddComponent<ScrollView>();
+  Node& contentNode = node.AddChild("Content");
+  auto& content = contentNode.AddComponent<RectTransform>();
+  content.anchorMin = content.anchorMax = content.pivot = {0.5f, 1};
+  content.anchoredPosition = {0, 0};
+  view.content = &content;
+  view.vertical = true;
+  view.horizontal = false;
+  return {view, content};
+}
+
+void LayoutGrid(const std::vector<Node*>& cards, RectTransform& content, float contentWidth,
+                Vec2 cell, int columns, float rowGap) {
+  const float gapX = (contentWidth - static_cast<float>(columns) * cell.x) /
+                     static_cast<float>(columns + 1);
+  const int rows = (static_cast<int>(cards.size()) + columns - 1) / columns;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    RectTransform* rt = cards[i]->GetComponent<RectTransform>();
+    if (!rt) continue;
+    const int row = static_cast<int>(i) / columns, column = static_cast<int>(i) % columns;
+    rt->anchorMin = rt->anchorMax = {0, 1};
+    rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = {gapX + cell.x / 2 + static_cast<float>(column) * (cell.x + gapX),
+                            -(rowGap + cell.y / 2 + static_cast<float>(row) * (cell.y + rowGap))};
+    rt->sizeDelta = cell;
+  }
+  content.sizeDelta = {contentWidth, rowGap + static_cast<float>(rows) * (cell.y + rowGap)};
+}
+
+std::string GroupThousands(int value) {
+  std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+  return value < 0 ? "-" + digits : digits;
+}
+
+std::string WithLineBreaks(std::string text) {
+  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
+    text.replace(at, 2, "\n");
+  return text;
+}
+
+std::string PercentText(float rate) {
+  return std::to_string(static_cast<int>(std::floor(rate * 100.0f))) + "%";
+}
+}  // namespace CollectionWidgets
