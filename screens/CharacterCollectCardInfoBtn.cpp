@@ -55,7 +55,8 @@ void CharacterCollectCardInfoBtn::Apply(const char* sprite, const Color& tint, b
 }
 
 void CharacterCollectCardInfoBtn::SetNormalInfoBtn() {
-  Apply("btn_keypoint", Statics::TransFloatRGB(0, 0, 0, 255), false, Look::Normal);
+  // The key mark in its own colours: a black tint would leave a hole in the card.
+  Apply("btn_keypoint", Statics::TransFloatRGB(255, 255, 255, 255), false, Look::Normal);
 }
 
 void CharacterCollectCardInfoBtn::SetSpecialUnBoughtInfoBtn() {

@@ -42,29 +42,29 @@ inline constexpr Vec2 kCluePictureAt{0, 40};
 inline constexpr Vec2 kCluePictureSize{420, 588};
 inline constexpr float kClueNameFromCentre = -300;
 
-// The info pop-up, on its panel (1000 x 1400).
-inline constexpr Vec2 kPanelSize{1000, 1400};
-inline constexpr Vec2 kInfoCloseAt{420, 610};
-inline constexpr Vec2 kKeyIconAt{-380, 600};
-inline constexpr Vec2 kKeyCntAt{-230, 600};
+// The info pop-up, on its panel (the pop-up panel sprite drawn larger than its 1000 x 1400).
+inline constexpr Vec2 kPanelSize{1100, 1500};
+inline constexpr Vec2 kInfoCloseAt{465, 655};
+inline constexpr Vec2 kKeyIconAt{-410, 640};
+inline constexpr Vec2 kKeyCntAt{-250, 640};
 inline constexpr Vec2 kKeyCntSize{240, 70};
 inline constexpr float kKeyCntFontSize = 48;
-inline constexpr Vec2 kInfoNameAt{0, 500};
+inline constexpr Vec2 kInfoNameAt{0, 540};
 inline constexpr Vec2 kInfoNameSize{760, 90};
 inline constexpr float kInfoNameFontSize = 64;
-inline constexpr Vec2 kInfoBoxAt{0, 250};
+inline constexpr Vec2 kInfoBoxAt{0, 280};
 inline constexpr Vec2 kInfoBoxSize{420, 400};
 inline constexpr Vec2 kInfoPictureSize{280, 392};
 inline constexpr Vec2 kIntroAt{0, -130};
 inline constexpr Vec2 kLockAt{0, -70};
 inline constexpr Vec2 kLockLineAt{0, -250};
-inline constexpr Vec2 kBuyAt{0, -400};
+inline constexpr Vec2 kBuyAt{0, -420};
 inline constexpr Vec2 kBuySize{440, 130};
 inline constexpr float kBuyFontSize = 60;
-inline constexpr Vec2 kShortAt{0, -510};
+inline constexpr Vec2 kShortAt{0, -535};
 inline constexpr Vec2 kShortSize{900, 64};
 inline constexpr float kShortFontSize = 40;
-inline constexpr Vec2 kVideoAt{0, -590};
+inline constexpr Vec2 kVideoAt{0, -630};
 inline constexpr Vec2 kVideoSize{440, 100};
 inline constexpr float kVideoFontSize = 40;
 

@@ -77,7 +77,11 @@ bool GameSceneHarness::WaitForControllableCard(float maxSec) {
 
 bool GameSceneHarness::TapWidget(const char* nodeName) {
   Node* n = world().FindNode(nodeName);
-  RectTransform* rt = n ? n->GetComponent<RectTransform>() : nullptr;
+  return n && TapNode(*n);
+}
+
+bool GameSceneHarness::TapNode(Node& widget) {
+  RectTransform* rt = widget.GetComponent<RectTransform>();
   if (!rt) return false;
   UiLayout::Run(world());
   const UiRect& r = rt->rect();

@@ -93,6 +93,8 @@ class GameSceneHarness {
   void Key(::Key key);
   // Taps the middle of the named widget (a button, say); false when there is none.
   bool TapWidget(const char* nodeName);
+  // Taps the middle of that widget; false when it has no rectangle.
+  bool TapNode(Node& widget);
   // Puts one event on the device's queue; Pump() hands the queue to the world without a step.
   void Send(const InputEvent& e);
   void Pump();

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "tools/art/CardFrameArt.h"
+#include "tools/art/CollectionArt.h"
 #include "tools/art/Palette.h"
 #include "tools/art/SpriteSheet.h"
 #include "tools/art/UiArtCommon.h"
@@ -126,41 +127,6 @@ void Speaker(ArtCanvas& c, const Rgb& col, bool waves) {
 
 const Rgb kOnTop = kSea.Lighter(0.2), kOnBottom = kSea.Darker(0.85);
 const Rgb kOffTop = kSand.Darker(0.92), kOffBottom = kDriftwood.Lighter(0.3);
-
-void Key(ArtCanvas& c, double cx, double cy, double scale) {
-  cairo_t* cr = c.cr();
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, -M_PI / 4);
-  cairo_scale(cr, scale, scale);
-  auto shapes = [&](bool ring) {
-    cairo_new_path(cr);
-    if (ring) {
-      cairo_arc(cr, -26, 0, 22, 0, 2 * M_PI);
-      cairo_new_sub_path(cr);
-      cairo_arc(cr, -30, 0, 8, 0, 2 * M_PI);
-    } else {
-      cairo_rectangle(cr, -8, -7, 52, 14);
-      cairo_rectangle(cr, 26, 5, 8, 15);
-      cairo_rectangle(cr, 38, 5, 7, 11);
-    }
-  };
-  // Outline under, fill over, so overlapping parts read as one shape.
-  for (bool ring : {true, false}) {
-    shapes(ring);
-    c.SetColor(kInk);
-    cairo_set_line_width(cr, 10);
-    cairo_stroke(cr);
-  }
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-  for (bool ring : {false, true}) {
-    shapes(ring);
-    c.VerticalGradient(-24, kSun.Lighter(0.3), 24, kSunset);
-    cairo_fill(cr);
-  }
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-  cairo_restore(cr);
-}
 
 // --- avatar tabs ---
 
@@ -873,7 +839,7 @@ bool Write(const std::filesystem::path& dir) {
 
   SpriteSheet screens("ui_screens");
   UiArtScreens::AddScreens(screens);
-  if (!screens.Write(dir)) return false;
+  if (!screens.Write(dir) || !CollectionArt::Write(dir)) return false;
   SpriteSheet endings("ui_endings");
   UiArtScreens::AddEndings(endings);
   return endings.Write(dir);

@@ -1,6 +1,7 @@
 #include "tools/art/UiArtCommon.h"
 
 #include <cmath>
+#include <initializer_list>
 
 using namespace Palette;
 
@@ -161,5 +162,40 @@ void Radial(ArtCanvas& c, double cx, double cy, double r, const Rgb& inner, cons
   cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, outer.a);
   cairo_set_source(c.cr(), p);
   cairo_pattern_destroy(p);
+}
+
+void Key(ArtCanvas& c, double cx, double cy, double scale) {
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, -M_PI / 4);
+  cairo_scale(cr, scale, scale);
+  auto shapes = [&](bool ring) {
+    cairo_new_path(cr);
+    if (ring) {
+      cairo_arc(cr, -26, 0, 22, 0, 2 * M_PI);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, -30, 0, 8, 0, 2 * M_PI);
+    } else {
+      cairo_rectangle(cr, -8, -7, 52, 14);
+      cairo_rectangle(cr, 26, 5, 8, 15);
+      cairo_rectangle(cr, 38, 5, 7, 11);
+    }
+  };
+  // Outline under, fill over, so overlapping parts read as one shape.
+  for (bool ring : {true, false}) {
+    shapes(ring);
+    c.SetColor(kInk);
+    cairo_set_line_width(cr, 10);
+    cairo_stroke(cr);
+  }
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  for (bool ring : {false, true}) {
+    shapes(ring);
+    c.VerticalGradient(-24, kSun.Lighter(0.3), 24, kSunset);
+    cairo_fill(cr);
+  }
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_restore(cr);
 }
 }  // namespace UiArtDraw

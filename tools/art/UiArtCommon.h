@@ -20,6 +20,8 @@ void Person(ArtCanvas& c, double x, double y, double h, const Rgb& fill, double 
 // A wavy line across [x0, x1] at y.
 void WaveLine(ArtCanvas& c, double x0, double x1, double y, double amp, double period, double phase,
               const Rgb& color, double width);
+// A golden key centred on (cx, cy), turned up to the right; scale 1 is about 110 px long.
+void Key(ArtCanvas& c, double cx, double cy, double scale);
 // A four-pointed sparkle.
 void Sparkle(ArtCanvas& c, double cx, double cy, double r, const Rgb& color);
 // Rays around (cx, cy) from r0 to r1, filled with the current source.

@@ -1,0 +1,246 @@
+// The collections over a plain canvas of the real headless game: cards, info pop-ups,
+// purchases with keys, the new-islander pop-up and the scroll, all played with taps and drags.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Clips.h"
+#include "content/CharacterInfoDataParser.h"
+#include "content/ClueInfoDataParser.h"
+#include "content/ParseDataManager.h"
+#include "engine/core/Ui.h"
+#include "engine/core/Widgets.h"
+#include "engine/core/World.h"
+#include "game/GameSceneHarness.h"
+#include "persistence/UserDataManager.h"
+#include "screens/CharacterCardInfoUi.h"
+#include "screens/CharacterCollectCardInfoBtn.h"
+#include "screens/CharacterColletCard.h"
+#include "screens/CharacterColletionUi.h"
+#include "screens/ClueCardInfoUI.h"
+#include "screens/ClueCollectCardUI.h"
+#include "screens/ClueCollectionUi.h"
+#include "screens/CollectionWidgets.h"
+#include "screens/NewCharacterCollectionUi.h"
+#include "screens/SpecialInfoLooks.h"
+#include "shell/GameServices.h"
+#include "support/TempDir.h"
+
+namespace {
+constexpr const char* kScene = "CollectionTestScene";
+using Look = CharacterCollectCardInfoBtn::Look;
+
+// A harness on a data folder of the test's own (so that a second start can read it), showing
+// an empty canvas in place of the title.
+struct Screen {
+  EffectLog effects;
+  std::unique_ptr<GameSceneHarness> h;
+
+  Screen(const std::filesystem::path& dir, int wins, bool seed, int w = 540, int hPx = 960) {
+    GameSceneHarness::Options o;
+    o.wins = wins;
+    o.effects = &effects;
+    o.widthPx = w;
+    o.heightPx = hPx;
+    h = std::make_unique<GameSceneHarness>(o, dir);
+    if (!h->ok()) return;
+    if (seed) UserDataManager::SeedProfile(services().profileStore(), wins, true);
+    h->world().RegisterScene(kScene, [](World&, Node& root) {
+      Node& canvas = root.AddChild("Canvas");
+      canvas.AddComponent<Canvas>();
+      canvas.AddComponent<RectTransform>().Stretch();
+    });
+    h->Load(kScene);
+  }
+  GameServices& services() { return *GameServices::getInstance(h->world()); }
+  UserDataManager& profile() { return services().userData(); }
+  Node& canvas() { return *h->world().FindNode("Canvas"); }
+  uint32_t font() { return h->host().fontId(); }
+
+  CharacterColletionUi& OpenCharacters() {
+    CharacterColletionUi& ui = CharacterColletionUi::Open(canvas(), font());
+    h->Step(2);
+    return ui;
+  }
+  ClueCollectionUi& OpenClues() {
+    ClueCollectionUi& ui = ClueCollectionUi::Open(canvas(), font());
+    h->Step(2);
+    return ui;
+  }
+  Node* Card(int id) { return h->world().FindNode("collectCard" + std::to_string(id)); }
+  Node* Find(const char* name) { return h->world().FindNode(name); }
+  Text* TextOf(Node& under, const char* name) {
+    Node* n = under.Find(name);
+    return n ? n->GetComponent<Text>() : nullptr;
+  }
+
+  // The widget lies wholly inside the scroll view's rectangle.
+  bool Visible(Node& widget) {
+    Node* view = Find("CardScroll");
+    if (!view) return false;
+    const auto v = h->BoxOnScreen(*view), b = h->BoxOnScreen(widget);
+    return b.left >= v.left && b.right <= v.right && b.top >= v.top && b.bottom <= v.bottom;
+  }
+  // A finger drags the grid up by dy pixels from the middle of the view, then lets go and
+  // the glide runs out.
+  void DragGrid(float dy) {
+    const auto v = h->BoxOnScreen(*Find("CardScroll"));
+    Vec2 at{(v.left + v.right) / 2 + 1, (v.top + v.bottom) / 2 + dy / 2};
+    h->Send({InputEvent::Type::PointerDown, at});
+    h->Step();
+    for (int i = 0; i < 10; ++i) {
+      at.y -= dy / 10;
+      h->Send({InputEvent::Type::PointerMove, at});
+      h->Step();
+    }
+    h->Send({InputEvent::Type::PointerUp, at});
+    h->Step();
+    h->StepSec(2);
+  }
+  // Drags until the card is in view; false when it never comes.
+  bool ScrollTo(Node& card) {
+    for (int i = 0; i < 40 && !Visible(card); ++i) DragGrid(h->world().screen().heightPx * 0.25f);
+    return Visible(card);
+  }
+  bool TapInfo(int id) {
+    Node* card = Card(id);
+    return card && ScrollTo(*card) && h->TapNode(*card->Find("InfoBtn")) && (h->Step(2), true);
+  }
+};
+
+struct Collections : ::testing::Test {
+  TempDir dir;
+  std::optional<Screen> s;
+  Screen& Start(int wins, int keys = 0) {
+    s.emplace(dir.path(), wins, true);
+    if (keys) s->profile().SumKeyCnt(keys);
+    return *s;
+  }
+};
+
+TEST_F(Collections, ANewProfileShowsTenIslandersNinetySilhouettesAndTwentyFourCardBacks) {
+  Screen& t = Start(0);
+  ASSERT_TRUE(t.h->ok());
+  CharacterColletionUi& ui = t.OpenCharacters();
+  EXPECT_EQ(ui.cardObjDic.size(), 100u);
+  EXPECT_EQ(t.TextOf(ui.node(), "RateText")->text, "섬사람 도감 0%");
+  EXPECT_EQ(t.TextOf(ui.node(), "HintText")->text, "승리하면 새로운 섬사람을 만날 수 있습니다");
+  const CharacterInfoDataParser& table = *t.services().tables().characterInfoDataParser;
+  int unlocked = 0;
+  for (int id = 2; id <= 101; ++id) {
+    SCOPED_TRACE(id);
+    Node* node = t.Card(id);
+    ASSERT_NE(node, nullptr);
+    auto* card = node->GetComponent<CharacterColletCard>();
+    const bool open = id <= 11;
+    EXPECT_EQ(card->isUnlock, open);
+    unlocked += card->isUnlock;
+    EXPECT_EQ(node->GetComponent<Image>()->sprite, open ? card->unlockSpr : card->lockSpr);
+    EXPECT_TRUE(node->GetComponent<Image>()->sprite);  // never a blank card
+    EXPECT_EQ(node->Find("NameBg")->ActiveInHierarchy(), open);
+    EXPECT_EQ(node->Find("InfoBtn")->ActiveInHierarchy(), open);
+    EXPECT_EQ(node->Find("Figure")->ActiveInHierarchy(), open);
+    EXPECT_EQ(t.TextOf(*node, "NameText")->text, open ? table.GetCharacterInformation(id).name : "");
+    EXPECT_EQ(node->Find("RivudiCharacterUi") != nullptr, open);
+  }
+  EXPECT_EQ(unlocked, 10);
+  t.h->Shot("collect_characters_new_profile");
+  t.h->TapNode(*ui.node().Find("XBtn"));
+  EXPECT_EQ(t.Find(CharacterColletionUi::kNodeName), nullptr);
+  EXPECT_EQ(t.effects.Count(Clips::click_sfx), 1);
+
+  ClueCollectionUi& clues = t.OpenClues();
+  EXPECT_EQ(clues.cardObjDic.size(), 24u);
+  EXPECT_EQ(t.TextOf(clues.node(), "RateText")->text, "실마리 도감 0%");
+  const SpriteHandle back = CollectionWidgets::Picture(t.h->world(), "CardBackGround/img_back_0");
+  ASSERT_TRUE(back);
+  for (const auto& row : t.services().tables().clueInfoDataParser->clueInfoDic()) {
+    Node* node = t.Card(row.id);
+    ASSERT_NE(node, nullptr) << row.id;
+    EXPECT_EQ(node->Find("Picture")->GetComponent<Image>()->sprite, back) << row.id;
+    EXPECT_FALSE(node->Find("InfoBtn")->ActiveInHierarchy()) << row.id;
+  }
+  t.h->Shot("collect_clues_new_profile");
+}
+
+TEST_F(Collections, EachOverlayOpensOnceUnderItsCanvas) {
+  Screen& t = Start(1);
+  ASSERT_TRUE(t.h->ok());
+  CharacterColletionUi& a = t.OpenCharacters();
+  EXPECT_EQ(&CharacterColletionUi::Open(t.canvas(), t.font()), &a);
+  ClueCollectionUi& c = t.OpenClues();
+  EXPECT_EQ(&ClueCollectionUi::Open(t.canvas(), t.font()), &c);
+  int overlays = 0;
+  for (const auto& child : t.canvas().children()) overlays += child->name() != "Canvas";
+  EXPECT_EQ(overlays, 2);
+}
+
+// An islander with special information at the price of 3 keys (islander 21, open after a win).
+TEST_F(Collections, ASpecialIslanderIsBoughtWithExactlyItsPriceAndRefusedOneKeyShort) {
+  struct Case {
+    int keys;
+    bool bought;
+  };
+  for (const Case c : {Case{3, true}, Case{2, false}}) {
+    SCOPED_TRACE(c.keys);
+    TempDir folder;
+    {
+      Screen t(folder.path(), 1, true);
+      ASSERT_TRUE(t.h->ok());
+      t.profile().SumKeyCnt(c.keys);
+      const CharacterInformation& info =
+          t.services().tables().characterInfoDataParser->GetCharacterInformation(21);
+      ASSERT_TRUE(info.isSpecial);
+      ASSERT_EQ(info.keyCost, 3);
+      t.OpenCharacters();
+      auto* button = t.Card(21)->Find("InfoBtn")->GetComponent<CharacterCollectCardInfoBtn>();
+      EXPECT_EQ(button->look(), Look::SpecialUnBought);
+      EXPECT_EQ(button->keyCostObj->text, "3");
+      ASSERT_TRUE(t.TapInfo(21));
+      Node* popup = t.Find(CharacterCardInfoUi::kNodeName);
+      ASSERT_NE(popup, nullptr);
+      EXPECT_EQ(t.TextOf(*popup, "IntroText")->text, "이 캐릭터의 정보를 보려면 열쇠가 필요합니다");
+      EXPECT_TRUE(popup->Find("LockImg")->ActiveInHierarchy());
+      EXPECT_EQ(t.TextOf(*popup, "KeyCntText")->text, std::to_string(c.keys));
+      t.h->Shot(std::string("collect_info_locked_") + std::to_string(c.keys));
+      t.effects.Clear();
+      ASSERT_TRUE(t.h->TapNode(*popup->Find("BuyBtn")));
+      EXPECT_EQ(t.profile().keyCnt, c.bought ? 0 : 2);
+      EXPECT_EQ(t.effects.Count(Clips::keyunlock_sfx), c.bought ? 1 : 0);
+      EXPECT_EQ(t.effects.Count(Clips::keylock_sfx), c.bought ? 0 : 1);
+      Node* shortText = popup->Find("KeyShortText");
+      EXPECT_EQ(shortText->ActiveInHierarchy(), !c.bought);
+      if (!c.bought) {
+        EXPECT_EQ(shortText->GetComponent<Text>()->text, "열쇠가 부족합니다 (1개 필요)");
+      }
+      EXPECT_EQ(popup->Find("BuyBtn")->ActiveInHierarchy(), !c.bought);
+      EXPECT_EQ(popup->Find("LockImg")->ActiveInHierarchy(), !c.bought);
+      EXPECT_EQ(t.TextOf(*popup, "IntroText")->text,
+                c.bought ? info.introduceStr : "이 캐릭터의 정보를 보려면 열쇠가 필요합니다");
+      EXPECT_EQ(t.TextOf(*popup, "KeyCntText")->text, c.bought ? "0" : "2");
+      EXPECT_EQ(t.TextOf(*popup, "NameText")->color, SpecialInfoLooks::Gold());
+      // The card behind the pop-up changes with the purchase.
+      EXPECT_EQ(button->look(), c.bought ? Look::SpecialBought : Look::SpecialUnBought);
+      t.h->Shot(std::string("collect_info_after_buy_") + std::to_string(c.keys));
+    }
+    // What the next start of the program finds.
+    Screen again(folder.path(), 1, false);
+    ASSERT_TRUE(again.h->ok());
+    EXPECT_EQ(again.profile().keyCnt, c.bought ? 0 : 2);
+    EXPECT_EQ(again.profile().IsSpecialInfoBought(UserDataManager::SpecialInfoKind::Character, 21),
+              c.bought);
+    again.OpenCharacters();
+    auto* button = again.Card(21)->Find("InfoBtn")->GetComponent<CharacterCollectCardInfoBtn>();
+    EXPECT_EQ(button->look(), c.bought ? Look::SpecialBought : Look::SpecialUnBought);
+    ASSERT_TRUE(again.ScrollTo(*again.Card(21)));
+    again.h->Shot(std::string("collect_characters_reopened_") + std::to_string(c.keys));
+    ASSERT_TRUE(again.TapInfo(21));
+    Node* popup = again.Find(CharacterCardInfoUi::kNodeName);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->Find("BuyBtn")->ActiveInHierarchy(), !c.bought);
+  }
+}
+}  // namespace
