@@ -243,4 +243,211 @@ TEST_F(Collections, ASpecialIslanderIsBoughtWithExactlyItsPriceAndRefusedOneKeyS
     EXPECT_EQ(popup->Find("BuyBtn")->ActiveInHierarchy(), !c.bought);
   }
 }
+
+// Clue 2 carries special information at 3 keys; it has been found.
+TEST_F(Collections, ASpecialClueIsBoughtOrRefusedWithTheSameMessage) {
+  struct Case {
+    int keys;
+    bool bought;
+    const char* message;
+  };
+  for (const Case c : {Case{3, true, ""}, Case{1, false, "열쇠가 부족합니다 (2개 필요)"}}) {
+    SCOPED_TRACE(c.keys);
+    TempDir folder;
+    Screen t(folder.path(), 1, true);
+    ASSERT_TRUE(t.h->ok());
+    t.profile().SumKeyCnt(c.keys);
+    t.profile().ChangeClueUnlockData(2, true, true);
+    ClueCollectionUi& ui = t.OpenClues();
+    EXPECT_EQ(t.TextOf(ui.node(), "RateText")->text, "실마리 도감 0%");  // read at the load
+    const ClueInformation& info = *t.services().tables().clueInfoDataParser->clueInfoDic().Find(2);
+    ASSERT_TRUE(info.isSpecial);
+    ASSERT_EQ(info.keyCost, 3);
+    Node* card = t.Card(2);
+    EXPECT_EQ(card->Find("Picture")->GetComponent<Image>()->sprite,
+              CollectionWidgets::Picture(t.h->world(), info.GetImgPath()));
+    EXPECT_EQ(t.TextOf(*card, "NameText")->text, info.name);
+    ASSERT_TRUE(t.TapInfo(2));
+    Node* popup = t.Find(ClueCardInfoUI::kNodeName);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(t.TextOf(*popup, "IntroText")->text, "이 실마리의 정보를 보려면 열쇠가 필요합니다");
+    t.effects.Clear();
+    ASSERT_TRUE(t.h->TapNode(*popup->Find("BuyBtn")));
+    EXPECT_EQ(t.profile().keyCnt, c.bought ? 0 : c.keys);
+    EXPECT_EQ(t.services().profileStore().GetInt(UserDataManager::ClueSpecialInfoKey(2)),
+              c.bought ? 1 : 0);
+    EXPECT_EQ(t.effects.Count(Clips::keylock_sfx), c.bought ? 0 : 1);
+    EXPECT_EQ(t.effects.Count(Clips::click_sfx), c.bought ? 1 : 0);
+    EXPECT_EQ(popup->Find("KeyShortText")->ActiveInHierarchy(), !c.bought);
+    if (!c.bought) {
+      EXPECT_EQ(t.TextOf(*popup, "KeyShortText")->text, c.message);
+    }
+    EXPECT_EQ(t.TextOf(*popup, "IntroText")->text,
+              c.bought ? info.introduce : "이 실마리의 정보를 보려면 열쇠가 필요합니다");
+    EXPECT_EQ(card->Find("InfoBtn")->GetComponent<CharacterCollectCardInfoBtn>()->look(),
+              c.bought ? Look::SpecialBought : Look::SpecialUnBought);
+    t.h->Shot(std::string("collect_clue_info_") + (c.bought ? "bought" : "short"));
+  }
+}
+
+TEST_F(Collections, ASecondPopUpOfABoughtEntryChargesNothing) {
+  Screen& t = Start(1, 7);
+  ASSERT_TRUE(t.h->ok());
+  t.OpenCharacters();
+  ASSERT_TRUE(t.TapInfo(21));
+  ASSERT_TRUE(t.h->TapNode(*t.Find("BuyBtn")));
+  EXPECT_EQ(t.profile().keyCnt, 4);
+  ASSERT_TRUE(t.h->TapWidget("InfoXBtn"));
+  EXPECT_EQ(t.Find(CharacterCardInfoUi::kNodeName), nullptr);
+  ASSERT_TRUE(t.TapInfo(21));
+  Node* popup = t.Find(CharacterCardInfoUi::kNodeName);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_FALSE(popup->Find("BuyBtn")->ActiveInHierarchy());
+  t.effects.Clear();
+  t.h->TapNode(*popup->Find("BuyBtn"));  // where it stood: nothing there takes the tap
+  EXPECT_EQ(t.profile().keyCnt, 4);
+  EXPECT_EQ(t.effects.Count(Clips::keyunlock_sfx), 0);
+  // The key count in the pop-up follows changes made elsewhere.
+  t.profile().SumKeyCnt(1250);
+  EXPECT_EQ(t.TextOf(*popup, "KeyCntText")->text, "1,254");
+}
+
+// A purchase goes by the profile at the tap, not by what the pop-up found when it opened.
+TEST_F(Collections, APurchaseReadsTheProfileAtTheTap) {
+  struct Case {
+    const char* name;
+    int keysAtOpen, keysAdded;
+    bool boughtMeanwhile;
+    int keysAfter;
+  };
+  for (const Case c : {Case{"keys came in", 0, 3, false, 0},
+                       Case{"bought meanwhile", 5, 0, true, 5}}) {
+    SCOPED_TRACE(c.name);
+    TempDir folder;
+    Screen t(folder.path(), 1, true);
+    ASSERT_TRUE(t.h->ok());
+    t.profile().SumKeyCnt(c.keysAtOpen);
+    t.OpenCharacters();
+    ASSERT_TRUE(t.TapInfo(21));
+    if (c.keysAdded) t.profile().SumKeyCnt(c.keysAdded);
+    if (c.boughtMeanwhile) t.profile().ChangeCharacterSpecialInfoUnlockData(21, true, true);
+    t.effects.Clear();
+    ASSERT_TRUE(t.h->TapNode(*t.Find("BuyBtn")));
+    EXPECT_EQ(t.profile().keyCnt, c.keysAfter);
+    EXPECT_EQ(t.effects.Count(Clips::keylock_sfx), 0);
+    EXPECT_TRUE(t.profile().IsSpecialInfoBought(UserDataManager::SpecialInfoKind::Character, 21));
+  }
+}
+
+TEST_F(Collections, OnlyOneInfoPopUpAtATime) {
+  Screen& t = Start(1);
+  ASSERT_TRUE(t.h->ok());
+  CharacterColletionUi& ui = t.OpenCharacters();
+  ASSERT_TRUE(t.TapInfo(2));
+  // The pop-up covers the grid: a tap where another card's button lies opens nothing.
+  t.h->TapNode(*t.Card(3)->Find("InfoBtn"));
+  t.h->Step(2);
+  int popups = 0;
+  for (const auto& child : ui.node().children())
+    popups += child->name() == CharacterCardInfoUi::kNodeName;
+  EXPECT_EQ(popups, 1);
+  ui.OnCharacterCardInfoKeyBtn(
+      t.services().tables().characterInfoDataParser->GetCharacterInformation(4));
+  t.h->Step(2);
+  popups = 0;
+  for (const auto& child : ui.node().children())
+    popups += child->name() == CharacterCardInfoUi::kNodeName;
+  EXPECT_EQ(popups, 1);
+  EXPECT_EQ(ui.infoPopup()->GetComponent<CharacterCardInfoUi>()->castCharInfo->id, 2);
+}
+
+// Whatever takes the overlay away with its pop-up open, the pop-up stops following the keys.
+TEST_F(Collections, AnOverlayGoneWithItsPopUpLeavesNoKeyListener) {
+  for (const bool bySceneChange : {false, true}) {
+    SCOPED_TRACE(bySceneChange);
+    TempDir folder;
+    Screen t(folder.path(), 1, true);
+    ASSERT_TRUE(t.h->ok());
+    CharacterColletionUi& ui = t.OpenCharacters();
+    ASSERT_TRUE(t.TapInfo(4));
+    auto* popup = t.Find(CharacterCardInfoUi::kNodeName)->GetComponent<CharacterCardInfoUi>();
+    EXPECT_TRUE(popup->followsKeyCnt());
+    EXPECT_EQ(t.profile().keyCntListeners.size(), 1u);
+    if (bySceneChange) {
+      t.h->Load("Splash");
+    } else {
+      t.h->world().Destroy(ui.node());
+      t.h->Step();
+    }
+    EXPECT_EQ(t.Find(CharacterColletionUi::kNodeName), nullptr);
+    EXPECT_TRUE(t.profile().keyCntListeners.empty());
+    t.profile().SumKeyCnt(2);  // would reach a freed pop-up (the sanitizer build sees it)
+    EXPECT_EQ(t.profile().keyCnt, 2);
+  }
+}
+
+TEST_F(Collections, ABackslashNInAnIntroductionIsALineBreak) {
+  Screen& t = Start(1);
+  ASSERT_TRUE(t.h->ok());
+  // Islander 5 is ordinary and open: its introduction shows at once.
+  auto record = t.services().tables().characterInfoDataParser->GetCharacterInfoDic().FindShared(5);
+  ASSERT_FALSE(record->isSpecial);
+  record->introduceStr = "첫째 줄\\n둘째 줄\\n셋째 줄";
+  t.OpenCharacters();
+  ASSERT_TRUE(t.TapInfo(5));
+  EXPECT_EQ(t.TextOf(*t.Find(CharacterCardInfoUi::kNodeName), "IntroText")->text,
+            "첫째 줄\n둘째 줄\n셋째 줄");
+  t.h->Shot("collect_info_line_breaks");
+}
+
+TEST_F(Collections, TheNewIslanderPopUpShowsExactlyTheIslandersItIsGiven) {
+  Screen& t = Start(2);
+  ASSERT_TRUE(t.h->ok());
+  std::vector<int> ids;
+  for (int id = 12; id <= 21; ++id) ids.push_back(id);
+  NewCharacterCollectionUi& ui = NewCharacterCollectionUi::Open(t.canvas(), t.font(), ids);
+  t.h->Step(2);
+  EXPECT_EQ(&NewCharacterCollectionUi::Open(t.canvas(), t.font(), {30}), &ui);
+  std::vector<int> shown;
+  for (const auto& child : ui.scrollContentObj->node().children()) {
+    auto* card = child->GetComponent<CharacterColletCard>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isUnlock);
+    EXPECT_TRUE(card->isNewCharacterLayer);
+    EXPECT_EQ(child->name(), "collectCard" + std::to_string(card->castCharInfo->id));
+    shown.push_back(card->castCharInfo->id);
+  }
+  EXPECT_EQ(shown, ids);
+  EXPECT_EQ(t.TextOf(ui.node(), "RateText")->text, "새로운 섬사람 10명");
+  t.h->Shot("collect_new_islanders");
+  // Its cards open their pop-ups inside it.
+  ASSERT_TRUE(t.TapInfo(12));
+  Node* popup = t.Find(CharacterCardInfoUi::kNodeName);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->parent(), &ui.node());
+  ASSERT_TRUE(t.h->TapWidget("InfoXBtn"));
+  ASSERT_TRUE(t.h->TapWidget("XBtn"));
+  EXPECT_EQ(t.Find(NewCharacterCollectionUi::kNodeName), nullptr);
+}
+
+TEST_F(Collections, DraggingTheGridReachesTheLastCard) {
+  Screen& t = Start(9);  // every islander open
+  ASSERT_TRUE(t.h->ok());
+  CharacterColletionUi& ui = t.OpenCharacters();
+  Node& last = *t.Card(101);
+  EXPECT_FALSE(t.Visible(last));
+  int drags = 0;
+  while (ui.scrollView->NormalizedPosition() < 1 && drags < 60) {
+    t.DragGrid(t.h->world().screen().heightPx * 0.3f);
+    ++drags;
+  }
+  EXPECT_FLOAT_EQ(ui.scrollView->NormalizedPosition(), 1.0f);
+  EXPECT_TRUE(t.Visible(last));
+  t.h->Shot("collect_characters_end");
+  ASSERT_TRUE(t.h->TapNode(*last.Find("InfoBtn")));
+  t.h->Step(2);
+  Node* popup = t.Find(CharacterCardInfoUi::kNodeName);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetComponent<CharacterCardInfoUi>()->castCharInfo->id, 101);
+}
 }  // namespace
