@@ -47,9 +47,12 @@ void ClueCollectCardUI::SetCard(int id, bool isUnlock_, const ClueInformation& c
 }
 
 void ClueCollectCardUI::RenewCardImg() {
-  cardImg->sprite =
-      W::Picture(world(), isUnlock ? castClueInfo->GetImgPath() : "CardBackGround/img_back_0");
+  cardImg->sprite = W::CollectSprite(world(), ThumbnailName(isUnlock, castClueInfo->id).c_str());
   cardImg->color = cardImg->sprite ? Color{1, 1, 1, 1} : L::kInk;
+}
+
+std::string ClueCollectCardUI::ThumbnailName(bool isUnlock, int id) {
+  return isUnlock ? "img_clue_thumb_" + std::to_string(id) : "img_clue_thumb_back";
 }
 
 void ClueCollectCardUI::RenewInfoBtn() {

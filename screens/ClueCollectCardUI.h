@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Node.h"
 
@@ -23,7 +24,11 @@ class ClueCollectCardUI final : public Component {
   static ClueCollectCardUI& Create(Node& cardNode, uint32_t fontId);
 
   void SetCard(int id, bool isUnlock_, const ClueInformation& clueInfo);
+  // The clue's picture, or the card back: the small copies of the card pictures drawn into
+  // the collections' sheet (the grid shows many at once; the card pictures are a sheet each,
+  // only a few of them kept at a time).
   void RenewCardImg();
+  static std::string ThumbnailName(bool isUnlock, int id);
   void RenewInfoBtn();
   void OnInfoBtn();
 };

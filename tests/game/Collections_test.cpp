@@ -2,6 +2,8 @@
 // purchases with keys, the new-islander pop-up and the scroll, all played with taps and drags.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,9 +13,11 @@
 #include "content/CharacterInfoDataParser.h"
 #include "content/ClueInfoDataParser.h"
 #include "content/ParseDataManager.h"
+#include "content/Resources.h"
 #include "engine/core/Ui.h"
 #include "engine/core/Widgets.h"
 #include "engine/core/World.h"
+#include "engine/sdl/TextMeasure.h"
 #include "game/GameSceneHarness.h"
 #include "persistence/UserDataManager.h"
 #include "screens/CharacterCardInfoUi.h"
@@ -56,6 +60,11 @@ struct Screen {
     h->Load(kScene);
   }
   GameServices& services() { return *GameServices::getInstance(h->world()); }
+  // A picture of the frame once the card pictures asked for are in.
+  void Shot(const std::string& name) {
+    h->host().SettleTextures();
+    h->Shot(name);
+  }
   UserDataManager& profile() { return services().userData(); }
   Node& canvas() { return *h->world().FindNode("Canvas"); }
   uint32_t font() { return h->host().fontId(); }
@@ -84,15 +93,15 @@ struct Screen {
     const auto v = h->BoxOnScreen(*view), b = h->BoxOnScreen(widget);
     return b.left >= v.left && b.right <= v.right && b.top >= v.top && b.bottom <= v.bottom;
   }
-  // A finger drags the grid up by dy pixels from the middle of the view, then lets go and
-  // the glide runs out.
-  void DragGrid(float dy) {
+  // A finger drags the grid up by dy pixels (down when negative), in the gap left of the first
+  // column, over that many steps; then it lets go and the glide runs out.
+  void DragGrid(float dy, int moves = 10) {
     const auto v = h->BoxOnScreen(*Find("CardScroll"));
-    Vec2 at{(v.left + v.right) / 2 + 1, (v.top + v.bottom) / 2 + dy / 2};
+    Vec2 at{v.left + 4, (v.top + v.bottom) / 2 + dy / 2};
     h->Send({InputEvent::Type::PointerDown, at});
     h->Step();
-    for (int i = 0; i < 10; ++i) {
-      at.y -= dy / 10;
+    for (int i = 0; i < moves; ++i) {
+      at.y -= dy / static_cast<float>(moves);
       h->Send({InputEvent::Type::PointerMove, at});
       h->Step();
     }
@@ -100,9 +109,15 @@ struct Screen {
     h->Step();
     h->StepSec(2);
   }
-  // Drags until the card is in view; false when it never comes.
+  // Drags slowly towards the card until it is in view; false when it never comes.
   bool ScrollTo(Node& card) {
-    for (int i = 0; i < 40 && !Visible(card); ++i) DragGrid(h->world().screen().heightPx * 0.25f);
+    for (int i = 0; i < 60 && !Visible(card); ++i) {
+      const auto b = h->BoxOnScreen(card), v = h->BoxOnScreen(*Find("CardScroll"));
+      // Half the way by the finger; the glide takes it on.
+      const float off = ((b.top + b.bottom) - (v.top + v.bottom)) / 4;
+      const float limit = (v.bottom - v.top) * 0.4f;
+      DragGrid(std::clamp(off, -limit, limit), 20);
+    }
     return Visible(card);
   }
   bool TapInfo(int id) {
@@ -147,7 +162,7 @@ TEST_F(Collections, ANewProfileShowsTenIslandersNinetySilhouettesAndTwentyFourCa
     EXPECT_EQ(node->Find("RivudiCharacterUi") != nullptr, open);
   }
   EXPECT_EQ(unlocked, 10);
-  t.h->Shot("collect_characters_new_profile");
+  t.Shot("collect_characters_new_profile");
   t.h->TapNode(*ui.node().Find("XBtn"));
   EXPECT_EQ(t.Find(CharacterColletionUi::kNodeName), nullptr);
   EXPECT_EQ(t.effects.Count(Clips::click_sfx), 1);
@@ -155,7 +170,7 @@ TEST_F(Collections, ANewProfileShowsTenIslandersNinetySilhouettesAndTwentyFourCa
   ClueCollectionUi& clues = t.OpenClues();
   EXPECT_EQ(clues.cardObjDic.size(), 24u);
   EXPECT_EQ(t.TextOf(clues.node(), "RateText")->text, "실마리 도감 0%");
-  const SpriteHandle back = CollectionWidgets::Picture(t.h->world(), "CardBackGround/img_back_0");
+  const SpriteHandle back = CollectionWidgets::CollectSprite(t.h->world(), "img_clue_thumb_back");
   ASSERT_TRUE(back);
   for (const auto& row : t.services().tables().clueInfoDataParser->clueInfoDic()) {
     Node* node = t.Card(row.id);
@@ -163,7 +178,7 @@ TEST_F(Collections, ANewProfileShowsTenIslandersNinetySilhouettesAndTwentyFourCa
     EXPECT_EQ(node->Find("Picture")->GetComponent<Image>()->sprite, back) << row.id;
     EXPECT_FALSE(node->Find("InfoBtn")->ActiveInHierarchy()) << row.id;
   }
-  t.h->Shot("collect_clues_new_profile");
+  t.Shot("collect_clues_new_profile");
 }
 
 TEST_F(Collections, EachOverlayOpensOnceUnderItsCanvas) {
@@ -205,7 +220,7 @@ TEST_F(Collections, ASpecialIslanderIsBoughtWithExactlyItsPriceAndRefusedOneKeyS
       EXPECT_EQ(t.TextOf(*popup, "IntroText")->text, "이 캐릭터의 정보를 보려면 열쇠가 필요합니다");
       EXPECT_TRUE(popup->Find("LockImg")->ActiveInHierarchy());
       EXPECT_EQ(t.TextOf(*popup, "KeyCntText")->text, std::to_string(c.keys));
-      t.h->Shot(std::string("collect_info_locked_") + std::to_string(c.keys));
+      t.Shot(std::string("collect_info_locked_") + std::to_string(c.keys));
       t.effects.Clear();
       ASSERT_TRUE(t.h->TapNode(*popup->Find("BuyBtn")));
       EXPECT_EQ(t.profile().keyCnt, c.bought ? 0 : 2);
@@ -224,7 +239,7 @@ TEST_F(Collections, ASpecialIslanderIsBoughtWithExactlyItsPriceAndRefusedOneKeyS
       EXPECT_EQ(t.TextOf(*popup, "NameText")->color, SpecialInfoLooks::Gold());
       // The card behind the pop-up changes with the purchase.
       EXPECT_EQ(button->look(), c.bought ? Look::SpecialBought : Look::SpecialUnBought);
-      t.h->Shot(std::string("collect_info_after_buy_") + std::to_string(c.keys));
+      t.Shot(std::string("collect_info_after_buy_") + std::to_string(c.keys));
     }
     // What the next start of the program finds.
     Screen again(folder.path(), 1, false);
@@ -236,7 +251,7 @@ TEST_F(Collections, ASpecialIslanderIsBoughtWithExactlyItsPriceAndRefusedOneKeyS
     auto* button = again.Card(21)->Find("InfoBtn")->GetComponent<CharacterCollectCardInfoBtn>();
     EXPECT_EQ(button->look(), c.bought ? Look::SpecialBought : Look::SpecialUnBought);
     ASSERT_TRUE(again.ScrollTo(*again.Card(21)));
-    again.h->Shot(std::string("collect_characters_reopened_") + std::to_string(c.keys));
+    again.Shot(std::string("collect_characters_reopened_") + std::to_string(c.keys));
     ASSERT_TRUE(again.TapInfo(21));
     Node* popup = again.Find(CharacterCardInfoUi::kNodeName);
     ASSERT_NE(popup, nullptr);
@@ -264,8 +279,10 @@ TEST_F(Collections, ASpecialClueIsBoughtOrRefusedWithTheSameMessage) {
     ASSERT_TRUE(info.isSpecial);
     ASSERT_EQ(info.keyCost, 3);
     Node* card = t.Card(2);
-    EXPECT_EQ(card->Find("Picture")->GetComponent<Image>()->sprite,
-              CollectionWidgets::Picture(t.h->world(), info.GetImgPath()));
+    const SpriteHandle picture =
+        CollectionWidgets::CollectSprite(t.h->world(), "img_clue_thumb_2");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(card->Find("Picture")->GetComponent<Image>()->sprite, picture);
     EXPECT_EQ(t.TextOf(*card, "NameText")->text, info.name);
     ASSERT_TRUE(t.TapInfo(2));
     Node* popup = t.Find(ClueCardInfoUI::kNodeName);
@@ -286,7 +303,7 @@ TEST_F(Collections, ASpecialClueIsBoughtOrRefusedWithTheSameMessage) {
               c.bought ? info.introduce : "이 실마리의 정보를 보려면 열쇠가 필요합니다");
     EXPECT_EQ(card->Find("InfoBtn")->GetComponent<CharacterCollectCardInfoBtn>()->look(),
               c.bought ? Look::SpecialBought : Look::SpecialUnBought);
-    t.h->Shot(std::string("collect_clue_info_") + (c.bought ? "bought" : "short"));
+    t.Shot(std::string("collect_clue_info_") + (c.bought ? "bought" : "short"));
   }
 }
 
@@ -397,7 +414,7 @@ TEST_F(Collections, ABackslashNInAnIntroductionIsALineBreak) {
   ASSERT_TRUE(t.TapInfo(5));
   EXPECT_EQ(t.TextOf(*t.Find(CharacterCardInfoUi::kNodeName), "IntroText")->text,
             "첫째 줄\n둘째 줄\n셋째 줄");
-  t.h->Shot("collect_info_line_breaks");
+  t.Shot("collect_info_line_breaks");
 }
 
 TEST_F(Collections, TheNewIslanderPopUpShowsExactlyTheIslandersItIsGiven) {
@@ -419,7 +436,7 @@ TEST_F(Collections, TheNewIslanderPopUpShowsExactlyTheIslandersItIsGiven) {
   }
   EXPECT_EQ(shown, ids);
   EXPECT_EQ(t.TextOf(ui.node(), "RateText")->text, "새로운 섬사람 10명");
-  t.h->Shot("collect_new_islanders");
+  t.Shot("collect_new_islanders");
   // Its cards open their pop-ups inside it.
   ASSERT_TRUE(t.TapInfo(12));
   Node* popup = t.Find(CharacterCardInfoUi::kNodeName);
@@ -443,11 +460,105 @@ TEST_F(Collections, DraggingTheGridReachesTheLastCard) {
   }
   EXPECT_FLOAT_EQ(ui.scrollView->NormalizedPosition(), 1.0f);
   EXPECT_TRUE(t.Visible(last));
-  t.h->Shot("collect_characters_end");
+  t.Shot("collect_characters_end");
   ASSERT_TRUE(t.h->TapNode(*last.Find("InfoBtn")));
   t.h->Step(2);
   Node* popup = t.Find(CharacterCardInfoUi::kNodeName);
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(popup->GetComponent<CharacterCardInfoUi>()->castCharInfo->id, 101);
+}
+
+// Every text shown under the node fits its rectangle, measured with the game's font at the
+// size the screen draws it; failures name the text.
+void ExpectTextsFit(GameSceneHarness& h, Node& under, TextMeasure& measure) {
+  UiLayout::Run(h.world());
+  std::vector<Node*> stack{&under};
+  while (!stack.empty()) {
+    Node* n = stack.back();
+    stack.pop_back();
+    if (!n->ActiveInHierarchy()) continue;
+    for (const auto& child : n->children()) stack.push_back(child.get());
+    const Text* text = n->GetComponent<Text>();
+    const RectTransform* rt = n->GetComponent<RectTransform>();
+    if (!text || !rt || text->text.empty()) continue;
+    const int px = std::max(1, static_cast<int>(std::lround(text->fontSize * rt->scale())));
+    const int boxW = static_cast<int>(rt->rect().w), boxH = static_cast<int>(rt->rect().h);
+    const TextMeasure::Size size = measure.Measure(text->text, px, text->wrap ? boxW : 0);
+    EXPECT_LE(size.w, boxW) << n->name() << ": " << text->text;
+    EXPECT_LE(size.lines * measure.LineSkip(px), boxH + 1) << n->name() << ": " << text->text;
+  }
+}
+
+void ExpectOnScreen(GameSceneHarness& h, Node& widget) {
+  const auto b = h.BoxOnScreen(widget);
+  const auto& screen = h.world().screen();
+  EXPECT_GE(b.left, 0) << widget.name();
+  EXPECT_GE(b.top, 0) << widget.name();
+  EXPECT_LE(b.right, screen.widthPx) << widget.name();
+  EXPECT_LE(b.bottom, screen.heightPx) << widget.name();
+}
+
+// The screens at the phone, tablet and window sizes the game supports: pictures for a look,
+// and every line inside its box, every button on the screen.
+TEST(CollectionsOnScreens, EveryTextFitsAndEveryButtonShowsAtEverySize) {
+  TextMeasure measure(Resources::GameFont());
+  ASSERT_TRUE(measure.ok());
+  struct Size {
+    int w, h;
+  };
+  for (const Size size : {Size{720, 1280}, Size{1080, 1920}, Size{1080, 2400}, Size{1440, 3200},
+                          Size{1536, 2048}, Size{1600, 900}}) {
+    const std::string tag = std::to_string(size.w) + "x" + std::to_string(size.h);
+    SCOPED_TRACE(tag);
+    TempDir folder;
+    Screen t(folder.path(), 9, true, size.w, size.h);
+    ASSERT_TRUE(t.h->ok());
+    t.profile().ChangeClueUnlockData(2, true, true);
+    t.profile().ChangeClueUnlockData(3, true, true);
+    t.profile().SumKeyCnt(1234);
+
+    CharacterColletionUi& characters = t.OpenCharacters();
+    ExpectTextsFit(*t.h, characters.node(), measure);
+    ExpectOnScreen(*t.h, *characters.node().Find("XBtn"));
+    ExpectOnScreen(*t.h, *characters.node().Find("RateText"));
+    t.Shot("collect_characters_" + tag);
+    // Opened and closed by call: this test is about the looks (taps are tested above, and the
+    // harness's touches miss in a window with bars).
+    const ParseDataManager& tables = t.services().tables();
+    characters.OnCharacterCardInfoKeyBtn(tables.characterInfoDataParser->GetCharacterInformation(11));
+    t.h->Step(2);
+    Node* popup = t.Find(CharacterCardInfoUi::kNodeName);
+    ASSERT_NE(popup, nullptr);
+    popup->GetComponent<CharacterCardInfoUi>()->onWantKeys = [] {};
+    popup->GetComponent<CharacterCardInfoUi>()->RenewBuyBtn();
+    t.h->Step();
+    ExpectTextsFit(*t.h, *popup, measure);
+    for (const char* name : {"InfoXBtn", "BuyBtn", "VideoBtn", "KeyCntText"})
+      ExpectOnScreen(*t.h, *popup->Find(name));
+    EXPECT_EQ(t.TextOf(*popup, "KeyCntText")->text, "1,234");
+    t.Shot("collect_info_" + tag);
+    characters.OnXBtn();
+    t.h->Step(2);
+
+    ClueCollectionUi& clues = t.OpenClues();
+    ExpectTextsFit(*t.h, clues.node(), measure);
+    t.Shot("collect_clues_" + tag);
+    clues.OnClueCardInfoKeyBtn(*tables.clueInfoDataParser->clueInfoDic().Find(3));
+    t.h->Step(2);
+    Node* cluePopup = t.Find(ClueCardInfoUI::kNodeName);
+    ASSERT_NE(cluePopup, nullptr);
+    ExpectTextsFit(*t.h, *cluePopup, measure);
+    t.Shot("collect_clue_info_" + tag);
+    clues.OnXBtn();
+    t.h->Step(2);
+
+    std::vector<int> ids;
+    for (int id = 12; id <= 21; ++id) ids.push_back(id);
+    NewCharacterCollectionUi& fresh = NewCharacterCollectionUi::Open(t.canvas(), t.font(), ids);
+    t.h->Step(2);
+    ExpectTextsFit(*t.h, fresh.node(), measure);
+    ExpectOnScreen(*t.h, *fresh.node().Find("XBtn"));
+    t.Shot("collect_new_islanders_" + tag);
+  }
 }
 }  // namespace

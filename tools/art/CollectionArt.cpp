@@ -1,8 +1,15 @@
 #include "tools/art/CollectionArt.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
 
+#include "tools/art/CardFrameArt.h"
+#include "tools/art/EventCardArt.h"
+#include "tools/art/EventCardClues.h"
 #include "tools/art/Palette.h"
+#include "tools/art/SceneCardKit.h"
+#include "tools/art/SceneCardScenes.h"
 #include "tools/art/SpriteSheet.h"
 #include "tools/art/UiArtCommon.h"
 
@@ -144,6 +151,20 @@ void BuyButton(ArtCanvas& c) {
   c.RoundedRect(6 + faceH * 0.35, 18, w - 12 - faceH * 0.7, faceH * 0.2, faceH * 0.1);
   c.Fill(kSun.Lighter(0.5).WithAlpha(0.6));
 }
+// A card picture drawn at the card's size and scaled down into the sprite: the grid shows
+// all clues at once, which the card pictures (a sheet each) would make costly.
+void Thumbnail(ArtCanvas& c, const std::function<void(ArtCanvas&)>& drawCard) {
+  ArtCanvas card(CardFrameArt::kCardWidthPx, CardFrameArt::kCardHeightPx);
+  drawCard(card);
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_scale(cr, static_cast<double>(c.width()) / card.width(),
+              static_cast<double>(c.height()) / card.height());
+  cairo_set_source_surface(cr, card.surface(), 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BEST);
+  cairo_paint(cr);
+  cairo_restore(cr);
+}
 }  // namespace
 
 namespace CollectionArt {
@@ -158,6 +179,19 @@ bool Write(const std::filesystem::path& dir) {
   sheet.Add("img_clue_frame", 480, 720, ClueFrame, 0.5, 0.5, false);
   sheet.Add("btn_buy", 440, 130, BuyButton, 0.5, 0.5, false);
   sheet.Add("img_key_small", 72, 72, [](ArtCanvas& c) { Key(c, 36, 36, 0.55); }, 0.5, 0.5, false);
+  // The clue grid's pictures: each clue card and the card back, at the size a tile shows.
+  constexpr int kThumbW = 360, kThumbH = 504;
+  for (int id = 0; id < EventCardClues::kCount; ++id)
+    sheet.Add("img_clue_thumb_" + std::to_string(id), kThumbW, kThumbH,
+              [id](ArtCanvas& c) {
+                Thumbnail(c, [id](ArtCanvas& card) { EventCardArt::DrawClueCard(card, id); });
+              },
+              0.5, 0.5, false);
+  sheet.Add("img_clue_thumb_back", kThumbW, kThumbH,
+            [](ArtCanvas& c) {
+              Thumbnail(c, [](ArtCanvas& card) { SceneKit::Card(card, SceneCards::DefaultBack); });
+            },
+            0.5, 0.5, false);
   return sheet.Write(dir);
 }
 }  // namespace CollectionArt

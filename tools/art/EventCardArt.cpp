@@ -413,13 +413,13 @@ void Health(ArtCanvas& c) {
 }  // namespace
 
 namespace EventCardArt {
+void DrawClueCard(ArtCanvas& c, int id) {
+  DiscoveryCard(c);
+  EventCardClues::DrawObject(c, id);
+}
+
 bool Write(const std::filesystem::path& dir) {
-  const auto clue = [](int id) {
-    return [id](ArtCanvas& c) {
-      DiscoveryCard(c);
-      EventCardClues::DrawObject(c, id);
-    };
-  };
+  const auto clue = [](int id) { return [id](ArtCanvas& c) { DrawClueCard(c, id); }; };
   for (int id = 0; id < EventCardClues::kCount; ++id)
     if (!SpriteSheet::WritePicture(dir, "img_clue_card_" + std::to_string(id), kW, kH, clue(id)))
       return false;
