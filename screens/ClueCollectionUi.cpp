@@ -36,12 +36,10 @@ void ClueCollectionUi::GenerateClueCollectCardObjList() {
 }
 
 void ClueCollectionUi::OnClueCardInfoKeyBtn(const ClueInformation& clueInfo) {
-  Node* popup = BeginInfoPopup(ClueCardInfoUI::kNodeName);
+  auto* popup = BeginInfoPopup<ClueCardInfoUI>(ClueCardInfoUI::kNodeName);
   if (!popup) return;
-  auto& ui = popup->AddComponent<ClueCardInfoUI>();
-  ui.fontId = fontId;
-  ui.castClueInfo = &clueInfo;
-  ui.onKeyBuyCallBack = [this](int id) { RenewClueCard(id); };
+  popup->castClueInfo = &clueInfo;
+  popup->onKeyBuyCallBack = [this](int id) { RenewClueCard(id); };
 }
 
 void ClueCollectionUi::RenewClueCard(int id) {

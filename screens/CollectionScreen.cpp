@@ -85,13 +85,6 @@ void CollectionScreen::LayoutCards(Vec2 cell, int columns, float rowGap) {
   world().RequestRedraw();
 }
 
-Node* CollectionScreen::BeginInfoPopup(const char* name) {
-  if (infoPopup_) return nullptr;
-  Node& popup = node().AddChild(name);
-  popup.localPosition = {0, 0, 1};
-  infoPopup_ = &popup;
-  return &popup;
-}
 
 CharacterColletCard& CollectionScreen::AddCharacterCard(int id, bool isUnlock,
                                                         const CharacterInformation& info) {
@@ -101,12 +94,10 @@ CharacterColletCard& CollectionScreen::AddCharacterCard(int id, bool isUnlock,
 }
 
 void CollectionScreen::OpenCharacterInfo(const CharacterInformation& info) {
-  Node* popup = BeginInfoPopup(CharacterCardInfoUi::kNodeName);
+  auto* popup = BeginInfoPopup<CharacterCardInfoUi>(CharacterCardInfoUi::kNodeName);
   if (!popup) return;
-  auto& ui = popup->AddComponent<CharacterCardInfoUi>();
-  ui.fontId = fontId;
-  ui.castCharInfo = &info;
-  ui.onKeyBuyCallBack = [this](int id) { RenewCharacterCard(id); };
+  popup->castCharInfo = &info;
+  popup->onKeyBuyCallBack = [this](int id) { RenewCharacterCard(id); };
 }
 
 void CollectionScreen::RenewCharacterCard(int id) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class CollectionScreen : public Component {
   Text* rateLabel = nullptr;
   Text* hintLabel = nullptr;
   std::map<int, Node*> cardObjDic;
+  // Set: the info pop-ups opened from here offer a way to more keys ("VideoBtn").
+  std::function<void()> onWantKeys;
 
   // Plays the click and destroys the overlay (its cards and pop-up with it).
   void OnXBtn();
@@ -53,8 +56,19 @@ class CollectionScreen : public Component {
   Node& AddCardNode(int id);
   // Lays the cards out in rows and asks for a frame.
   void LayoutCards(Vec2 cell, int columns, float rowGap);
-  // The pop-up node opened over the grid (named name), or null while one is open.
-  Node* BeginInfoPopup(const char* name);
+  // The pop-up opened over the grid (a node named name with the pop-up component), or null
+  // while one is open.
+  template <typename Popup>
+  Popup* BeginInfoPopup(const char* name) {
+    if (infoPopup_) return nullptr;
+    Node& node = this->node().AddChild(name);
+    node.localPosition = {0, 0, 1};
+    infoPopup_ = &node;
+    Popup& popup = node.template AddComponent<Popup>();
+    popup.fontId = fontId;
+    popup.onWantKeys = onWantKeys;
+    return &popup;
+  }
 
   // Islander cards, for the collection and the new-islander pop-up alike.
   CharacterColletCard& AddCharacterCard(int id, bool isUnlock, const CharacterInformation& info);

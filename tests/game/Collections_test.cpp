@@ -356,6 +356,27 @@ TEST_F(Collections, APurchaseReadsTheProfileAtTheTap) {
   }
 }
 
+// The way to more keys shows only where the screen offers one.
+TEST_F(Collections, TheVideoButtonShowsWhenTheScreenOffersMoreKeys) {
+  Screen& t = Start(1);
+  ASSERT_TRUE(t.h->ok());
+  CharacterColletionUi& ui = t.OpenCharacters();
+  ASSERT_TRUE(t.TapInfo(4));  // special, not bought
+  EXPECT_FALSE(t.Find("VideoBtn")->ActiveInHierarchy());
+  ASSERT_TRUE(t.h->TapWidget("InfoXBtn"));
+  int asked = 0;
+  ui.onWantKeys = [&asked] { ++asked; };
+  ASSERT_TRUE(t.TapInfo(4));
+  ASSERT_TRUE(t.Find("VideoBtn")->ActiveInHierarchy());
+  t.effects.Clear();
+  ASSERT_TRUE(t.h->TapWidget("VideoBtn"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(t.effects.Count(Clips::click_sfx), 1);
+  ASSERT_TRUE(t.h->TapWidget("InfoXBtn"));
+  ASSERT_TRUE(t.TapInfo(2));  // ordinary: nothing to buy, no way to keys either
+  EXPECT_FALSE(t.Find("VideoBtn")->ActiveInHierarchy());
+}
+
 TEST_F(Collections, OnlyOneInfoPopUpAtATime) {
   Screen& t = Start(1);
   ASSERT_TRUE(t.h->ok());
@@ -518,6 +539,7 @@ TEST(CollectionsOnScreens, EveryTextFitsAndEveryButtonShowsAtEverySize) {
     t.profile().SumKeyCnt(1234);
 
     CharacterColletionUi& characters = t.OpenCharacters();
+    characters.onWantKeys = [] {};  // the video button shows too
     ExpectTextsFit(*t.h, characters.node(), measure);
     ExpectOnScreen(*t.h, *characters.node().Find("XBtn"));
     ExpectOnScreen(*t.h, *characters.node().Find("RateText"));
@@ -529,9 +551,6 @@ TEST(CollectionsOnScreens, EveryTextFitsAndEveryButtonShowsAtEverySize) {
     t.h->Step(2);
     Node* popup = t.Find(CharacterCardInfoUi::kNodeName);
     ASSERT_NE(popup, nullptr);
-    popup->GetComponent<CharacterCardInfoUi>()->onWantKeys = [] {};
-    popup->GetComponent<CharacterCardInfoUi>()->RenewBuyBtn();
-    t.h->Step();
     ExpectTextsFit(*t.h, *popup, measure);
     for (const char* name : {"InfoXBtn", "BuyBtn", "VideoBtn", "KeyCntText"})
       ExpectOnScreen(*t.h, *popup->Find(name));
