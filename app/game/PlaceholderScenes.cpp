@@ -14,6 +14,7 @@
 #include "run/RunResult.h"
 #include "run/scene/GameScene.h"
 #include "screens/ScreenKit.h"
+#include "screens/TitleUiCanvas.h"
 #include "shell/GameServices.h"
 #include "shell/SceneChangeEffectCanvas.h"
 #include "shell/SoundManager.h"
@@ -41,35 +42,8 @@ void RegisterPlaceholderScenes(World& world, unsigned fontId) {
   world.RegisterScene(
       "Splash", [](World&, Node& root) { root.AddChild("SplashObj").AddComponent<SplashObj>(); });
 
-  world.RegisterScene("TitleScene", [fontId](World& w, Node& root) {
-    const Shell shell = FindShell(w);
-    w.camera().background = {0.99f, 0.86f, 0.62f, 1};
-    StartTitleMusic(shell.sound);
-    UserDataManager& profile = shell.services.userData();
-    Node& canvas = MakeCanvas(root, {0.99f, 0.86f, 0.62f, 1});
-    const SpriteHandle logo = w.atlases().Find(w.atlases().AtlasId("ui_title"), "img_title_logo");
-    if (logo) {
-      Node& n = canvas.AddChild("TitleLogo");
-      n.AddComponent<RectTransform>().anchoredPosition = {0, 560};
-      Image& image = n.AddComponent<Image>();
-      image.sprite = logo;
-      image.SetNativeSize();
-    } else {
-      AddText(canvas, "Title", "마지막 생존자", {0, 520}, {1100, 220}, 150, fontId,
-              {0.30f, 0.17f, 0.10f, 1});
-    }
-    AddText(canvas, "Subtitle", "카드를 넘겨 섬에서 살아남으세요", {0, 260}, {1100, 120}, 58,
-            fontId, {0.45f, 0.28f, 0.16f, 1});
-    AddText(canvas, "Progress",
-            "섬사람 " + std::to_string(profile.unlockCharCnt) + "명 · 실마리 " +
-                std::to_string(profile.unlockClueCnt) + "/24 · 열쇠 " +
-                std::to_string(profile.keyCnt),
-            {0, 150}, {1100, 100}, 48, fontId, {0.45f, 0.28f, 0.16f, 1});
-    Button& start = AddButton(canvas, "StartBtn", "시작하기", {0, -420}, kButtonSize, fontId);
-    start.onClick = [shell] {
-      shell.sound.PlaySfx(Clips::click_sfx);
-      shell.fade.FadeToScene(GameScene::kName, 1.2f);
-    };
+  world.RegisterScene(TitleUiCanvas::kSceneName, [fontId](World& w, Node& root) {
+    TitleUiCanvas::BuildScene(w, root, fontId);
   });
 
   world.RegisterScene(GameScene::kName,
