@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "screens/CollectionLayout.h"
 #include "screens/CollectionWidgets.h"
+#include "screens/ScreenKit.h"
 
 namespace L = CollectionLayout;
 namespace W = CollectionWidgets;
@@ -68,6 +69,6 @@ void CharacterCollectCardInfoBtn::SetSpecialBoughtInfoBtn() {
 }
 
 void CharacterCollectCardInfoBtn::SetKeyCost(int cost) {
-  keyCostObj->text = W::GroupThousands(cost);
+  keyCostObj->text = ScreenKit::GroupThousands(cost);
   world().RequestRedraw();
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Ui.h"
 #include "persistence/UserDataManager.h"
 #include "screens/CollectionLayout.h"
-#include "screens/CollectionWidgets.h"
+#include "screens/CollectionProgress.h"
 #include "shell/GameServices.h"
 
 namespace L = CollectionLayout;
@@ -27,6 +27,7 @@ void CharacterColletionUi::GenerateCharacterColletCardObjList() {
     AddCharacterCard(id, unlocked, caseCharacterInfoDataParser->GetCharacterInformation(id));
   }
   LayoutCards(L::kCharCardSize, L::kCharColumns, L::kCharRowGap);
-  rateLabel->text = "섬사람 도감 " + CollectionWidgets::PercentText(profile.GetCharacterCollectProgress());
+  rateLabel->text =
+      "섬사람 도감 " + std::to_string(CollectionProgress::CharacterPercent(profile)) + "%";
   hintLabel->text = anyLocked ? "승리하면 새로운 섬사람을 만날 수 있습니다" : "모든 섬사람을 만났습니다";
 }

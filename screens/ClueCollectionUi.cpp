@@ -7,7 +7,7 @@
 #include "screens/ClueCardInfoUI.h"
 #include "screens/ClueCollectCardUI.h"
 #include "screens/CollectionLayout.h"
-#include "screens/CollectionWidgets.h"
+#include "screens/CollectionProgress.h"
 #include "shell/GameServices.h"
 
 namespace L = CollectionLayout;
@@ -30,7 +30,7 @@ void ClueCollectionUi::GenerateClueCollectCardObjList() {
     ClueCollectCardUI::Create(AddCardNode(row.id), fontId).SetCard(row.id, unlocked, *row.record);
   }
   LayoutCards(L::kClueCardSize, L::kClueColumns, L::kClueRowGap);
-  rateLabel->text = "실마리 도감 " + CollectionWidgets::PercentText(profile.GetClueCollectProgress());
+  rateLabel->text = "실마리 도감 " + std::to_string(CollectionProgress::CluePercent(profile)) + "%";
   hintLabel->text =
       anyLocked ? "섬사람과 이야기하다 보면 실마리를 얻습니다" : "모든 실마리를 모았습니다";
 }

@@ -38,17 +38,13 @@ void CollectionScreen::BuildFrame() {
   scrollContentObj = &scroll.content;
   contentWidth_ = Canvas::kReferenceWidth - 2 * L::kGridSide;
 
-  // Drawn over the grid, and catching the touches of cards scrolled under them.
+  // Along the top edge, over the grid's top margin.
   RectTransform& header = W::AddWidget(node(), "Header", {0.5f, 1}, {0, 0}, {0, L::kHeaderHeight});
   header.anchorMin = {0, 1};
   header.anchorMax = {1, 1};
   Image& headerImage = header.node().AddComponent<Image>();
   headerImage.sprite = W::CollectSprite(w, "img_collect_header");
   if (!headerImage.sprite) headerImage.color = L::kGround;
-  RectTransform& footer = W::AddWidget(node(), "Footer", {0.5f, 0}, {0, 0}, {0, L::kGridBottom});
-  footer.anchorMin = {0, 0};
-  footer.anchorMax = {1, 0};
-  footer.node().AddComponent<Image>().color = L::kGround;
 
   rateLabel = &W::AddLabel(header.node(), "RateText", "", {0, 0}, L::kTitleSize, L::kTitleFontSize,
                            fontId, {1, 0.97f, 0.9f, 1});

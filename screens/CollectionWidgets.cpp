@@ -1,7 +1,5 @@
 #include "screens/CollectionWidgets.h"
 
-#include <cmath>
-
 #include "content/AssetManager.h"
 #include "engine/core/Ui.h"
 #include "engine/core/Widgets.h"
@@ -102,19 +100,9 @@ void LayoutGrid(const std::vector<Node*>& cards, RectTransform& content, float c
   content.sizeDelta = {contentWidth, rowGap + static_cast<float>(rows) * (cell.y + rowGap)};
 }
 
-std::string GroupThousands(int value) {
-  std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-  return value < 0 ? "-" + digits : digits;
-}
-
 std::string WithLineBreaks(std::string text) {
   for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
     text.replace(at, 2, "\n");
   return text;
-}
-
-std::string PercentText(float rate) {
-  return std::to_string(static_cast<int>(std::floor(rate * 100.0f))) + "%";
 }
 }  // namespace CollectionWidgets

@@ -1,5 +1,5 @@
-// The small widget builders the collections and their pop-ups are made of, and their text
-// rules (grouped thousands, line breaks written into the tables as a backslash and an n).
+// The small widget builders the collections and their pop-ups are made of, and the line
+// breaks the tables write as a backslash and an n.
 #pragma once
 
 #include <cstdint>
@@ -52,10 +52,6 @@ Scroll AddVerticalScroll(Node& parent, float top, float bottom, float sides);
 void LayoutGrid(const std::vector<Node*>& cards, RectTransform& content, float contentWidth,
                 Vec2 cell, int columns, float rowGap);
 
-// "1250" -> "1,250".
-std::string GroupThousands(int value);
 // Every backslash followed by n becomes a line break.
 std::string WithLineBreaks(std::string text);
-// floor(rate * 100) followed by "%".
-std::string PercentText(float rate);
 }  // namespace CollectionWidgets

@@ -36,15 +36,6 @@ void NewCharacterCollectionUi::BuildFrame() {
   scrollContentObj = &scroll.content;
   contentWidth_ = L::kNewPanelSize.x - 2 * L::kNewGridSide;
 
-  // Cards scrolled past the grid's edges stay drawn inside it only (the mask) and are out of
-  // reach of the finger too: clear covers above and below it, out to the screen's edges.
-  for (const bool top : {true, false}) {
-    RectTransform& cover = W::AddWidget(panel, top ? "TopCover" : "BottomCover",
-                                        {0.5f, top ? 1.0f : 0.0f},
-                                        {0, top ? -L::kNewGridTop : L::kNewGridBottom}, {4000, 4000});
-    cover.pivot = {0.5f, top ? 0.0f : 1.0f};
-    cover.node().AddComponent<Image>().color = {1, 1, 1, 0};
-  }
   rateLabel = &W::AddLabel(panel, "RateText", "", {0, L::kNewPanelSize.y / 2 - L::kNewTitleFromTop},
                            L::kTitleSize, L::kTitleFontSize, fontId, L::kInk);
   rateLabel->wrap = false;

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "screens/CollectionLayout.h"
 #include "screens/CollectionWidgets.h"
+#include "screens/ScreenKit.h"
 #include "screens/ScreenTextBoxes.h"
 #include "screens/SpecialInfoLooks.h"
 #include "shell/GameServices.h"
@@ -107,7 +108,7 @@ void SpecialInfoPopup::RenewSpecialBuyingData() {
 
 void SpecialInfoPopup::RenewKeyCnt() {
   if (!keyCntText) return;
-  keyCntText->text = W::GroupThousands(profile().keyCnt);
+  keyCntText->text = ScreenKit::GroupThousands(profile().keyCnt);
   world().RequestRedraw();
 }
 

@@ -274,7 +274,7 @@ TEST_F(Collections, ASpecialClueIsBoughtOrRefusedWithTheSameMessage) {
     t.profile().SumKeyCnt(c.keys);
     t.profile().ChangeClueUnlockData(2, true, true);
     ClueCollectionUi& ui = t.OpenClues();
-    EXPECT_EQ(t.TextOf(ui.node(), "RateText")->text, "실마리 도감 0%");  // read at the load
+    EXPECT_EQ(t.TextOf(ui.node(), "RateText")->text, "실마리 도감 4%");  // 1 of 24
     const ClueInformation& info = *t.services().tables().clueInfoDataParser->clueInfoDic().Find(2);
     ASSERT_TRUE(info.isSpecial);
     ASSERT_EQ(info.keyCost, 3);
@@ -354,6 +354,25 @@ TEST_F(Collections, APurchaseReadsTheProfileAtTheTap) {
     EXPECT_EQ(t.effects.Count(Clips::keylock_sfx), 0);
     EXPECT_TRUE(t.profile().IsSpecialInfoBought(UserDataManager::SpecialInfoKind::Character, 21));
   }
+}
+
+// End and Home move the grid while nothing covers it; an info pop-up over it takes them away.
+TEST_F(Collections, TheKeysScrollTheGridUnlessAPopUpCoversIt) {
+  Screen& t = Start(9);
+  ASSERT_TRUE(t.h->ok());
+  CharacterColletionUi& ui = t.OpenCharacters();
+  ASSERT_TRUE(t.TapInfo(2));
+  t.h->Key(Key::End);
+  t.h->StepSec(1);
+  EXPECT_FLOAT_EQ(ui.scrollView->NormalizedPosition(), 0.0f);
+  ASSERT_TRUE(t.h->TapWidget("InfoXBtn"));
+  t.h->Key(Key::End);
+  t.h->StepSec(1);
+  EXPECT_FLOAT_EQ(ui.scrollView->NormalizedPosition(), 1.0f);
+  EXPECT_TRUE(t.Visible(*t.Card(101)));
+  t.h->Key(Key::Home);
+  t.h->StepSec(1);
+  EXPECT_FLOAT_EQ(ui.scrollView->NormalizedPosition(), 0.0f);
 }
 
 // The way to more keys shows only where the screen offers one.
