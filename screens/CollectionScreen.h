@@ -37,12 +37,18 @@ class CollectionScreen : public Component {
   Node* infoPopup() const { return infoPopup_.get(); }
 
  protected:
+  // The overlay of that name open under canvas (not on its way out), if any.
+  template <typename Screen>
+  static Screen* FindOpen(Node& canvas, const char* name) {
+    for (const auto& child : canvas.children())
+      if (child->name() == name && !child->pendingDestroy())
+        if (Screen* open = child->GetComponent<Screen>()) return open;
+    return nullptr;
+  }
   // The overlay under canvas named name, made once: the one open there already is returned.
   template <typename Screen>
   static Screen& OpenOnce(Node& canvas, const char* name, uint32_t fontId) {
-    for (const auto& child : canvas.children())
-      if (child->name() == name && !child->pendingDestroy())
-        if (Screen* open = child->GetComponent<Screen>()) return *open;
+    if (Screen* open = FindOpen<Screen>(canvas, name)) return *open;
     Node& node = canvas.AddChild(name);
     Screen& screen = node.template AddComponent<Screen>();
     screen.fontId = fontId;

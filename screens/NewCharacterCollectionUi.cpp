@@ -15,9 +15,7 @@ namespace W = CollectionWidgets;
 
 NewCharacterCollectionUi& NewCharacterCollectionUi::Open(Node& canvas, uint32_t fontId,
                                                          const std::vector<int>& addIdList) {
-  for (const auto& child : canvas.children())
-    if (child->name() == kNodeName && !child->pendingDestroy())
-      if (auto* open = child->GetComponent<NewCharacterCollectionUi>()) return *open;
+  if (auto* open = FindOpen<NewCharacterCollectionUi>(canvas, kNodeName)) return *open;
   NewCharacterCollectionUi& ui = OpenOnce<NewCharacterCollectionUi>(canvas, kNodeName, fontId);
   ui.Init();
   ui.AddCharacterIdList(addIdList);

@@ -30,6 +30,7 @@
 #include "screens/CollectionWidgets.h"
 #include "screens/NewCharacterCollectionUi.h"
 #include "screens/SpecialInfoLooks.h"
+#include "screens/TitleUiCanvas.h"
 #include "shell/GameServices.h"
 #include "support/TempDir.h"
 
@@ -179,6 +180,33 @@ TEST_F(Collections, ANewProfileShowsTenIslandersNinetySilhouettesAndTwentyFourCa
     EXPECT_FALSE(node->Find("InfoBtn")->ActiveInHierarchy()) << row.id;
   }
   t.Shot("collect_clues_new_profile");
+}
+
+// Over the real title: the overlay takes every touch, and a purchase in it updates the
+// title's key label as well as the pop-up's.
+TEST_F(Collections, OverTheTitleTheOverlayTakesTheTouchesAndTheTitleKeepsCounting) {
+  Screen& t = Start(1, 3);
+  ASSERT_TRUE(t.h->ok());
+  t.h->Load(TitleUiCanvas::kSceneName);
+  auto* title = t.h->world().sceneRoot().GetComponentInChildren<TitleUiCanvas>();
+  ASSERT_NE(title, nullptr);
+  title->openCharacterCollection = [](Node& canvas, uint32_t font) {
+    CharacterColletionUi::Open(canvas, font);
+  };
+  Node& start = title->startBtn->node();
+  ASSERT_TRUE(t.h->TapWidget("CharacterBtn"));
+  t.h->Step(2);
+  Node* overlay = t.Find(CharacterColletionUi::kNodeName);
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->parent(), title->canvas);
+  t.h->TapNode(start);
+  t.h->StepSec(1.5f);
+  EXPECT_EQ(t.h->world().activeSceneName(), TitleUiCanvas::kSceneName);
+  ASSERT_TRUE(t.TapInfo(21));
+  ASSERT_TRUE(t.h->TapNode(*t.Find(CharacterCardInfoUi::kNodeName)->Find("BuyBtn")));
+  EXPECT_EQ(title->keyCntText->text, "0");
+  EXPECT_EQ(t.TextOf(*t.Find(CharacterCardInfoUi::kNodeName), "KeyCntText")->text, "0");
+  t.Shot("collect_over_title");
 }
 
 TEST_F(Collections, EachOverlayOpensOnceUnderItsCanvas) {
