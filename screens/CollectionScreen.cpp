@@ -78,7 +78,30 @@ Node& CollectionScreen::AddCardNode(int id) {
 
 void CollectionScreen::LayoutCards(Vec2 cell, int columns, float rowGap) {
   W::LayoutGrid(cardOrder_, *scrollContentObj, contentWidth_, cell, columns, rowGap);
+  cell_ = cell;
+  columns_ = columns;
+  rowGap_ = rowGap;
+  culledAt_ = culledFor_ = -1;
+  Update(0);
   world().RequestRedraw();
+}
+
+void CollectionScreen::Update(float) {
+  if (!scrollContentObj || !scrollView || cardOrder_.empty()) return;
+  const RectTransform* view = scrollView->node().GetComponent<RectTransform>();
+  const float scale = view->scale() > 0 ? view->scale() : 1;
+  const float top = scrollContentObj->anchoredPosition.y, height = view->rect().h / scale;
+  if (top == culledAt_ && height == culledFor_) return;
+  culledAt_ = top;
+  culledFor_ = height;
+  // A reference screen's height beyond each edge: the glide of one frame never reaches it, and
+  // before the first layout (no height yet) the first screenful is on.
+  const float margin = Canvas::kReferenceHeight;
+  for (std::size_t i = 0; i < cardOrder_.size(); ++i) {
+    const float cardTop =
+        rowGap_ + static_cast<float>(static_cast<int>(i) / columns_) * (cell_.y + rowGap_);
+    cardOrder_[i]->SetActive(cardTop + cell_.y > top - margin && cardTop < top + height + margin);
+  }
 }
 
 

@@ -33,6 +33,9 @@ class CollectionScreen : public Component {
 
   // Plays the click and destroys the overlay (its cards and pop-up with it).
   void OnXBtn();
+  // Only the cards in and near the view are active: a grid of a hundred figures would cost
+  // every frame of a scroll otherwise.
+  void Update(float dtSec) override;
   // The info pop-up open over the grid, if any.
   Node* infoPopup() const { return infoPopup_.get(); }
 
@@ -91,4 +94,8 @@ class CollectionScreen : public Component {
  private:
   std::vector<Node*> cardOrder_;
   NodeRef infoPopup_;
+  Vec2 cell_;
+  int columns_ = 1;
+  float rowGap_ = 0;
+  float culledAt_ = -1, culledFor_ = -1;  // content position and view height last culled for
 };

@@ -156,9 +156,9 @@ TEST_F(Collections, ANewProfileShowsTenIslandersNinetySilhouettesAndTwentyFourCa
     unlocked += card->isUnlock;
     EXPECT_EQ(node->GetComponent<Image>()->sprite, open ? card->unlockSpr : card->lockSpr);
     EXPECT_TRUE(node->GetComponent<Image>()->sprite);  // never a blank card
-    EXPECT_EQ(node->Find("NameBg")->ActiveInHierarchy(), open);
-    EXPECT_EQ(node->Find("InfoBtn")->ActiveInHierarchy(), open);
-    EXPECT_EQ(node->Find("Figure")->ActiveInHierarchy(), open);
+    EXPECT_EQ(node->Find("NameBg")->activeSelf(), open);
+    EXPECT_EQ(node->Find("InfoBtn")->activeSelf(), open);
+    EXPECT_EQ(node->Find("Figure")->activeSelf(), open);
     EXPECT_EQ(t.TextOf(*node, "NameText")->text, open ? table.GetCharacterInformation(id).name : "");
     EXPECT_EQ(node->Find("RivudiCharacterUi") != nullptr, open);
   }
@@ -177,7 +177,7 @@ TEST_F(Collections, ANewProfileShowsTenIslandersNinetySilhouettesAndTwentyFourCa
     Node* node = t.Card(row.id);
     ASSERT_NE(node, nullptr) << row.id;
     EXPECT_EQ(node->Find("Picture")->GetComponent<Image>()->sprite, back) << row.id;
-    EXPECT_FALSE(node->Find("InfoBtn")->ActiveInHierarchy()) << row.id;
+    EXPECT_FALSE(node->Find("InfoBtn")->activeSelf()) << row.id;
   }
   t.Shot("collect_clues_new_profile");
 }
