@@ -82,6 +82,8 @@ struct Screen {
   }
   Node* Card(int id) { return h->world().FindNode("collectCard" + std::to_string(id)); }
   Node* Find(const char* name) { return h->world().FindNode(name); }
+  // Taps the first widget of that name; false when there is none.
+  bool Tap(const char* name) { return h->TapWidget(name); }
   Text* TextOf(Node& under, const char* name) {
     Node* n = under.Find(name);
     return n ? n->GetComponent<Text>() : nullptr;
@@ -203,9 +205,11 @@ TEST_F(Collections, OverTheTitleTheOverlayTakesTheTouchesAndTheTitleKeepsCountin
   t.h->StepSec(1.5f);
   EXPECT_EQ(t.h->world().activeSceneName(), TitleUiCanvas::kSceneName);
   ASSERT_TRUE(t.TapInfo(21));
-  ASSERT_TRUE(t.h->TapNode(*t.Find(CharacterCardInfoUi::kNodeName)->Find("BuyBtn")));
+  Node* popup = t.Find(CharacterCardInfoUi::kNodeName);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(t.h->TapNode(*popup->Find("BuyBtn")));
   EXPECT_EQ(title->keyCntText->text, "0");
-  EXPECT_EQ(t.TextOf(*t.Find(CharacterCardInfoUi::kNodeName), "KeyCntText")->text, "0");
+  EXPECT_EQ(t.TextOf(*popup, "KeyCntText")->text, "0");
   t.Shot("collect_over_title");
 }
 
@@ -340,7 +344,7 @@ TEST_F(Collections, ASecondPopUpOfABoughtEntryChargesNothing) {
   ASSERT_TRUE(t.h->ok());
   t.OpenCharacters();
   ASSERT_TRUE(t.TapInfo(21));
-  ASSERT_TRUE(t.h->TapNode(*t.Find("BuyBtn")));
+  ASSERT_TRUE(t.Tap("BuyBtn"));
   EXPECT_EQ(t.profile().keyCnt, 4);
   ASSERT_TRUE(t.h->TapWidget("InfoXBtn"));
   EXPECT_EQ(t.Find(CharacterCardInfoUi::kNodeName), nullptr);
@@ -377,7 +381,7 @@ TEST_F(Collections, APurchaseReadsTheProfileAtTheTap) {
     if (c.keysAdded) t.profile().SumKeyCnt(c.keysAdded);
     if (c.boughtMeanwhile) t.profile().ChangeCharacterSpecialInfoUnlockData(21, true, true);
     t.effects.Clear();
-    ASSERT_TRUE(t.h->TapNode(*t.Find("BuyBtn")));
+    ASSERT_TRUE(t.Tap("BuyBtn"));
     EXPECT_EQ(t.profile().keyCnt, c.keysAfter);
     EXPECT_EQ(t.effects.Count(Clips::keylock_sfx), 0);
     EXPECT_TRUE(t.profile().IsSpecialInfoBought(UserDataManager::SpecialInfoKind::Character, 21));
@@ -480,7 +484,9 @@ TEST_F(Collections, ABackslashNInAnIntroductionIsALineBreak) {
   record->introduceStr = "첫째 줄\\n둘째 줄\\n셋째 줄";
   t.OpenCharacters();
   ASSERT_TRUE(t.TapInfo(5));
-  EXPECT_EQ(t.TextOf(*t.Find(CharacterCardInfoUi::kNodeName), "IntroText")->text,
+  Node* popup = t.Find(CharacterCardInfoUi::kNodeName);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(t.TextOf(*popup, "IntroText")->text,
             "첫째 줄\n둘째 줄\n셋째 줄");
   t.Shot("collect_info_line_breaks");
 }
