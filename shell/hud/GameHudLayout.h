@@ -108,7 +108,7 @@ inline constexpr Vec2 kSettingTitlePos{0, 80};
 inline constexpr Vec2 kSettingTitleSize{400, 56};
 inline constexpr float kSettingTitleFontSize = 44;
 inline constexpr Vec2 kToggleSize{150, 150};
-inline constexpr float kToggleX = 170;
+inline constexpr float kToggleX = 320;  // music at -x, effects at 0, the title at +x
 inline constexpr float kToggleY = -50;
 inline constexpr float kToggleLabelY = -160;
 inline constexpr Vec2 kToggleLabelSize{260, 48};

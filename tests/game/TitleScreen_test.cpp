@@ -8,6 +8,7 @@
 #include "game/GameSceneHarness.h"
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/UserDataManager.h"
+#include "run/RunSession.h"
 #include "screens/TitleUiCanvas.h"
 #include "shell/GameServices.h"
 #include "shell/SceneChangeEffectCanvas.h"
@@ -143,5 +144,36 @@ TEST(TitleScreen, AnEndingNeverSeenIsOffered) {
   EXPECT_EQ(offer->Find("Label")->GetComponent<Text>()->text, "진짜 엔딩 보기");
   EXPECT_EQ(g.TextOf("ClueCollectProgressText"), "24/24");
   g.Shot("title_real_ending_waits");
+}
+
+// A run left from its bottom panel stays saved and goes on from the title at the same card.
+TEST(TitleScreen, ARunLeftFromItsPanelGoesOnFromTheTitle) {
+  GameSceneHarness g(Options{});
+  ASSERT_TRUE(g.ok());
+  g.Load("TitleScene");
+  g.Step();
+  ASSERT_TRUE(g.TapWidget("StartBtn"));
+  g.StepSec(1.2f);
+  ASSERT_EQ(g.world().activeSceneName(), "GameScene");
+  ASSERT_TRUE(g.WaitForControllableCard());
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(g.Answer(i % 2 ? TYPE_CHOICESSTATE_LEFT : TYPE_CHOICESSTATE_RIGHT));
+    ASSERT_TRUE(g.WaitForControllableCard());
+  }
+  const SituationLocation at = g.session().situationMng.nowSituationData.location;
+  const int speaker = g.session().situationMng.nowSituationData.characterId;
+  ASSERT_TRUE(g.TapWidget("SettingBarBtn"));  // the panel comes up
+  g.StepSec(0.4f);
+  g.Shot("bottom_panel_up");
+  ASSERT_TRUE(g.TapWidget("TitleBtn"));
+  g.StepSec(1.2f);
+  ASSERT_EQ(g.world().activeSceneName(), "TitleScene");
+  EXPECT_EQ(g.world().FindNode("StartBtn")->Find("Label")->GetComponent<Text>()->text, "이어하기");
+  ASSERT_TRUE(g.TapWidget("StartBtn"));
+  g.StepSec(1.2f);
+  ASSERT_EQ(g.world().activeSceneName(), "GameScene");
+  ASSERT_TRUE(g.WaitForControllableCard());
+  EXPECT_EQ(g.session().situationMng.nowSituationData.location, at);
+  EXPECT_EQ(g.session().situationMng.nowSituationData.characterId, speaker);
 }
 }  // namespace
