@@ -26,8 +26,8 @@ Node& MakeCanvas(Node& root, Color background) {
   return canvas;
 }
 
-Button& AddButton(Node& parent, const char* name, const std::string& label,
-                  Vec2 anchoredPosition, Vec2 size, uint32_t fontId) {
+Button& AddButton(Node& parent, const char* name, const std::string& label, Vec2 anchoredPosition,
+                  Vec2 size, uint32_t fontId) {
   Node& node = parent.AddChild(name);
   auto& rt = node.AddComponent<RectTransform>();
   rt.anchoredPosition = anchoredPosition;

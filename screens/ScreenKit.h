@@ -23,7 +23,7 @@ struct Shell {
 };
 Shell FindShell(World& world);
 Node& MakeCanvas(Node& root, Color background);
-Button& AddButton(Node& parent, const char* name, const std::string& label,
-                  Vec2 anchoredPosition, Vec2 size, uint32_t fontId);
+Button& AddButton(Node& parent, const char* name, const std::string& label, Vec2 anchoredPosition,
+                  Vec2 size, uint32_t fontId);
 std::string GroupThousands(int value);
 }  // namespace ScreenKit

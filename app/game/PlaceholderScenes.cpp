@@ -13,6 +13,8 @@
 #include "run/PlayerDataManager.h"
 #include "run/RunResult.h"
 #include "run/scene/GameScene.h"
+#include "screens/CreditScrollView.h"
+#include "screens/RealEndingScrollView.h"
 #include "shell/GameServices.h"
 #include "shell/SceneChangeEffectCanvas.h"
 #include "shell/SoundManager.h"
@@ -139,5 +141,11 @@ void RegisterPlaceholderScenes(World& world, unsigned fontId) {
       shell.sound.PlaySfx(Clips::click_sfx);
       shell.fade.FadeToScene("TitleScene", 1.2f);
     };
+  });
+  world.RegisterScene(CreditScrollView::kSceneName, [fontId](World& w, Node& root) {
+    CreditScrollView::BuildScene(w, root, fontId);
+  });
+  world.RegisterScene(RealEndingScrollView::kSceneName, [fontId](World& w, Node& root) {
+    RealEndingScrollView::BuildScene(w, root, fontId);
   });
 }
