@@ -1,0 +1,150 @@
+#include "tools/art/CreditArt.h"
+
+#include <cmath>
+
+#include "tools/art/EventCardKit.h"
+#include "tools/art/Palette.h"
+#include "tools/art/SceneCardKit.h"
+#include "tools/art/SpriteSheet.h"
+#include "tools/art/UiArtCommon.h"
+
+using namespace Palette;
+using SceneKit::Pt;
+
+namespace {
+constexpr int kCardW = 520, kCardH = 1000;  // EndingCreditCharacterCard::kSize
+constexpr int kEdgeW = 760, kEdgeH = 1000;  // the title and closing cards
+constexpr int kBalloonW = 1060, kBalloonH = 190;
+constexpr double kTail = 34;
+
+// A cream card with a scene window in its upper part; the scene is drawn at card scale
+// (700 wide) and scaled into the window.
+void FramedCard(ArtCanvas& c, double windowH, void (*scene)(ArtCanvas&, double w, double h)) {
+  cairo_t* cr = c.cr();
+  const double w = c.width(), h = c.height();
+  UiArtDraw::RectShadow(c, 8, 8, w - 16, h - 20, 44, 10, 0.25);
+  c.RoundedRect(8, 8, w - 16, h - 20, 44);
+  c.GradientFillStroke(8, kCream, h, kSand, kInk, kLine);
+  const double in = 28;
+  cairo_save(cr);
+  c.RoundedRect(in, in, w - 2 * in, windowH, 30);
+  cairo_clip(cr);
+  cairo_translate(cr, in, in);
+  scene(c, w - 2 * in, windowH);
+  cairo_restore(cr);
+  c.RoundedRect(in, in, w - 2 * in, windowH, 30);
+  c.SetColor(kInk);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+}
+
+// The islander's backdrop: the beach in the afternoon.
+void IslanderWindow(ArtCanvas& c, double w, double h) {
+  cairo_t* cr = c.cr();
+  cairo_save(cr);
+  cairo_scale(cr, w / 700.0, w / 700.0);
+  const double H = h * 700.0 / w;
+  SceneKit::GradRect(c, -10, H * 0.5, SceneKit::kDaySkyTop, SceneKit::kHaze);
+  SceneKit::Cloud(c, 520, H * 0.15, 0.9, kCream, 4);
+  SceneKit::Sea(c, H * 0.5, H * 0.66, kSea, kSea.Lighter(0.3), kCream, 0.35, 3);
+  const Pt shore[] = {{-20, H * 0.68}, {250, H * 0.64}, {480, H * 0.67}, {720, H * 0.65}};
+  SceneKit::Ground(c, shore, 4, kSand, kDriftwood.Lighter(0.3), 5);
+  cairo_restore(cr);
+}
+
+// The title card: sunset over the sea, the island and its people far off.
+void TitleWindow(ArtCanvas& c, double w, double h) {
+  const double hz = h * 0.62;
+  SceneKit::GradRect(c, -10, hz + 2, kNight.Lighter(0.3), kSunset);
+  SceneKit::GradRect(c, hz * 0.5, hz + 2, kCoral.WithAlpha(0.0), kSun.WithAlpha(0.8));
+  SceneKit::Stars(c, 5, 16, 0, 0, w, hz * 0.4, kCream);
+  SceneKit::Sun(c, w * 0.5, hz, 70, kSun.Lighter(0.35), kSun);
+  SceneKit::Sea(c, hz, h + 10, kCoral.Darker(0.7), kDeepSea, kSun, 0.35, 5);
+  const Pt island[] = {
+      {w * 0.05, h * 0.86}, {w * 0.3, h * 0.74}, {w * 0.62, h * 0.73}, {w * 1.05, h * 0.86}};
+  SceneKit::Ground(c, island, 4, kPalm, kJungle, 5);
+  UiArtDraw::Palm(c, w * 0.22, h * 0.82, 230, 0.12, kDriftwood, kPalm, 4);
+  UiArtDraw::Palm(c, w * 0.8, h * 0.83, 200, -0.15, kDriftwood, kPalm, 4);
+  for (int i = 0; i < 6; ++i)
+    UiArtDraw::Person(c, w * (0.32 + i * 0.075), h * (0.83 + (i % 2) * 0.02), 70, kInk,
+                      i % 2 ? 1 : -1, 0);
+}
+
+// The closing card: the lighthouse keeps its light at night.
+void EndWindow(ArtCanvas& c, double w, double h) {
+  cairo_t* cr = c.cr();
+  const double hz = h * 0.66;
+  SceneKit::GradRect(c, -10, hz + 2, kNight, kDeepSea);
+  SceneKit::Stars(c, 13, 40, 0, 0, w, hz - 20, kCream);
+  SceneKit::Sea(c, hz, h + 10, kDeepSea, kNight, kLagoon, 0.25, 9);
+  const double lx = w * 0.3, ly = h * 0.72, lh = h * 0.42;
+  cairo_pattern_t* beam = cairo_pattern_create_linear(lx, 0, w, 0);
+  cairo_pattern_add_color_stop_rgba(beam, 0, kSun.r, kSun.g, kSun.b, 0.65);
+  cairo_pattern_add_color_stop_rgba(beam, 1, kSun.r, kSun.g, kSun.b, 0.05);
+  EventCardKit::Polygon(c, {lx, ly - lh - 40, w + 20, ly - lh - 150, w + 20, ly - lh + 90});
+  cairo_set_source(cr, beam);
+  cairo_fill(cr);
+  cairo_pattern_destroy(beam);
+  const Pt island[] = {{-20, h * 0.8}, {w * 0.15, ly - 10}, {w * 0.45, ly - 5}, {w * 0.7, h * 0.8}};
+  SceneKit::Ground(c, island, 4, kJungle, kJungle.Darker(0.5), 5);
+  const double b = lh * 0.17, t = lh * 0.11;
+  EventCardKit::Polygon(c, {lx - b, ly, lx - t, ly - lh, lx + t, ly - lh, lx + b, ly});
+  c.FillStroke(kCream, kInk, 5);
+  for (int i = 0; i < 3; ++i) {
+    const double y0 = ly - lh * (0.22 + i * 0.28), f0 = (ly - y0) / lh, f1 = f0 + 0.12;
+    const double w0 = b - (b - t) * f0, w1 = b - (b - t) * f1;
+    EventCardKit::Polygon(
+        c, {lx - w0, y0, lx - w1, y0 - lh * 0.12, lx + w1, y0 - lh * 0.12, lx + w0, y0});
+    c.FillStroke(kCoral, kInk, 3);
+  }
+  c.RoundedRect(lx - t, ly - lh - t * 1.7, t * 2, t * 1.7, 6);
+  c.FillStroke(kSun.Lighter(0.4), kInk, 4);
+  EventCardKit::Polygon(
+      c, {lx - t * 1.3, ly - lh - t * 1.7, lx, ly - lh - t * 3, lx + t * 1.3, ly - lh - t * 1.7});
+  c.FillStroke(kCoral, kInk, 4);
+  SceneKit::Glow(c, lx, ly - lh - t * 0.9, lh * 0.5, kSun.Lighter(0.3), 0.8);
+}
+
+// A speech balloon filling the sprite, its tail at the middle of the bottom (tailDown) or top.
+void Balloon(ArtCanvas& c, bool tailDown) {
+  cairo_t* cr = c.cr();
+  const double w = c.width(), h = c.height();
+  const double top = tailDown ? 6 : kTail + 4, bodyH = h - kTail - 12;
+  const double tipY = tailDown ? h - 4 : 4, baseY = tailDown ? top + bodyH - 2 : top + 2;
+  auto shape = [&] {
+    c.RoundedRect(8, top, w - 16, bodyH, bodyH * 0.42);
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, w / 2 - 30, baseY);
+    cairo_line_to(cr, w / 2 + 4, tipY);
+    cairo_line_to(cr, w / 2 + 30, baseY);
+    cairo_close_path(cr);
+  };
+  shape();
+  c.SetColor(kInk);
+  cairo_set_line_width(cr, 2 * kLine);
+  cairo_stroke(cr);
+  shape();
+  c.Fill(kCream);
+}
+}  // namespace
+
+namespace CreditArt {
+bool Write(const std::filesystem::path& dir) {
+  SpriteSheet sheet("ui_credits");
+  sheet.Add("img_credit_card", kCardW, kCardH, [](ArtCanvas& c) {
+    FramedCard(c, 760, IslanderWindow);
+    // The name plate.
+    UiArtDraw::Pill(c, 40, 842, kCardW - 80, 96, kSand.Lighter(0.3), kSand, 4);
+  });
+  sheet.Add("img_credit_title", kEdgeW, kEdgeH,
+            [](ArtCanvas& c) { FramedCard(c, 560, TitleWindow); });
+  sheet.Add("img_credit_end", kEdgeW, kEdgeH, [](ArtCanvas& c) { FramedCard(c, 560, EndWindow); });
+  sheet.Add(
+      "img_credit_balloon_down", kBalloonW, kBalloonH, [](ArtCanvas& c) { Balloon(c, true); }, 0.5,
+      0.5, false);
+  sheet.Add(
+      "img_credit_balloon_up", kBalloonW, kBalloonH, [](ArtCanvas& c) { Balloon(c, false); }, 0.5,
+      0.5, false);
+  return sheet.Write(dir);
+}
+}  // namespace CreditArt
