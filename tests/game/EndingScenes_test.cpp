@@ -91,7 +91,9 @@ struct StripCase {
 constexpr float kLastCardOffset = 100 * CreditScrollView::kCardStep;  // 101 cards
 constexpr float kCardW = EndingCreditCharacterCard::kSize.x;
 
-void PrintTo(const StripCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StripCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CreditStrip : public testing::TestWithParam<StripCase> {};
 
@@ -253,7 +255,9 @@ const EndingCase kEndings[] = {
      &UserDataManager::isShowRealEnding, true},
 };
 
-void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.scene; }
+void PrintTo(const EndingCase& c, std::ostream* os) {
+  *os << c.scene;
+}
 
 class EndingScene : public testing::TestWithParam<EndingCase> {};
 
@@ -311,8 +315,10 @@ TEST_P(EndingScene, HomeMarksTheEndingShownAndReachesTheTitleOnceAtTheFadesMiddl
     EXPECT_EQ(w.activeSceneName(), c.scene);
     EXPECT_GT(fade.alpha(), 0.2f);
     EXPECT_LT(fade.alpha(), 0.8f);
-    // A second press while the screen darkens does nothing.
+    // A second press while the screen darkens does nothing: a tap (which the fade stops) or a
+    // press of the button itself, as a key or the bot makes it.
     ASSERT_TRUE(g.TapWidget("HomeBtn"));
+    w.FindNode("HomeBtn")->GetComponent<Button>()->Click();
     EXPECT_EQ(effects.Count(Clips::click_sfx), 1);
     g.Step(half - half / 2 - 4);
     EXPECT_EQ(w.activeSceneName(), c.scene) << "the title came before the screen was black";
@@ -347,10 +353,11 @@ TEST_P(EndingScene, ClosingTheGameInTheSceneKeepsTheEndingUnshown) {
   EXPECT_FALSE(GameServices::getInstance(again.world())->userData().*c.flag);
 }
 
-// Without the fade the title still comes, at the same moment.
-TEST_P(EndingScene, WithoutTheFadeHomeStillReachesTheTitle) {
+// Without the fade the title still comes, at the same moment, and once.
+TEST_P(EndingScene, WithoutTheFadeHomeStillReachesTheTitleOnce) {
   const EndingCase& c = GetParam();
-  GameSceneHarness g(Options{});
+  EffectLog effects;
+  GameSceneHarness g(Options{.effects = &effects});
   ASSERT_TRUE(g.ok());
   World& w = g.world();
   g.Load(c.scene);
@@ -359,14 +366,25 @@ TEST_P(EndingScene, WithoutTheFadeHomeStillReachesTheTitle) {
     strip->sceneChangeEffectCanvasObj = nullptr;
   if (auto* real = view.GetComponent<RealEndingScrollView>())
     real->sceneChangeEffectCanvasObj = nullptr;
+  int titleLoads = 0;
+  const auto previous = w.onSceneLoaded;
+  w.onSceneLoaded = [&](const std::string& name) {
+    titleLoads += name == "TitleScene";
+    if (previous) previous(name);
+  };
   ReachHome(g, c);
+  effects.Clear();
   ASSERT_TRUE(g.TapWidget("HomeBtn"));
+  ASSERT_TRUE(g.TapWidget("HomeBtn"));
+  EXPECT_EQ(effects.Count(Clips::click_sfx), 1);
   const int half = static_cast<int>(std::lround(c.fadeSec / 2 * 60));
-  g.Step(half - 4);
+  g.Step(half - 6);
   EXPECT_EQ(w.activeSceneName(), c.scene);
   EXPECT_EQ(SceneChangeEffectCanvas::Find(w)->alpha(), 0) << "faded without the fade";
   g.Step(4);
   EXPECT_EQ(w.activeSceneName(), "TitleScene");
+  g.StepSec(c.fadeSec);
+  EXPECT_EQ(titleLoads, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, EndingScene, testing::ValuesIn(kEndings), CaseName);
