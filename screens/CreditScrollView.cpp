@@ -21,6 +21,7 @@ constexpr Vec2 kEdgeCardSize{760, 1000};
 constexpr float kTitleCardX = 120;
 constexpr Vec2 kHomeBtnSize{480, 140};
 constexpr float kHomeBtnFromBottom = 150;
+constexpr float kHomeBand = 2 * kHomeBtnFromBottom;  // below the strip
 
 float RightEdge(const RectTransform& item) {
   return item.anchoredPosition.x + item.sizeDelta.x;
@@ -48,9 +49,17 @@ RectTransform& AddEdgeCard(Node& content, const char* name, float x, const char*
 void CreditScrollView::BuildScene(World& w, Node& root, uint32_t fontId) {
   w.camera().background = kBackground;
   Node& canvas = ScreenKit::MakeCanvas(root, kBackground);
+  Image& backdrop = *canvas.Find("Background")->GetComponent<Image>();
+  backdrop.sprite = w.atlases().Find(w.atlases().AtlasId(EndingCreditCharacterCard::kAtlas),
+                                     "img_credit_backdrop");
+  if (backdrop.sprite) backdrop.color = {1, 1, 1, 1};
 
+  // The strip takes the screen above the home button's band, centred in it.
   Node& view = canvas.AddChild("CreditScrollView");
-  view.AddComponent<RectTransform>().Stretch();
+  auto& viewRt = view.AddComponent<RectTransform>();
+  viewRt.Stretch();
+  viewRt.sizeDelta = {0, -kHomeBand};
+  viewRt.anchoredPosition = {0, kHomeBand / 2};
   Image& catcher = view.AddComponent<Image>();  // takes drags anywhere on the strip
   catcher.color = {0, 0, 0, 0};
   view.AddComponent<RectMask>();
@@ -69,12 +78,12 @@ void CreditScrollView::BuildScene(World& w, Node& root, uint32_t fontId) {
   auto& strip = view.AddComponent<CreditScrollView>();
   strip.contentObj = &contentRt;
   RectTransform& title = AddEdgeCard(content, "CreditTitleCard", kTitleCardX, "img_credit_title",
-                                     "엔딩 크레딧", "이 섬에서 당신 곁을 지켜 준 사람들", fontId);
+                                     "엔딩 크레딧", "당신 곁을 지켜 준 사람들", fontId);
   strip.leftObjList = {&title};
   // Placed as if the cards were not there: the strip moves it past them.
   strip.rightObjList = {&AddEdgeCard(content, "CreditEndCard", RightEdge(title) + kFirstCardGap,
                                      "img_credit_end", "고마워요",
-                                     "집에 가는 날까지, 모두가 당신 곁에 있었어요.", fontId)};
+                                     "집에 가는 날까지,\n모두가 당신 곁에 있었어요.", fontId)};
   strip.creditCardTemplate = [fontId](Node& parent) -> EndingCreditCharacterCard& {
     return EndingCreditCharacterCard::Create(parent, fontId);
   };

@@ -105,6 +105,18 @@ void EndWindow(ArtCanvas& c, double w, double h) {
   SceneKit::Glow(c, lx, ly - lh - t * 0.9, lh * 0.5, kSun.Lighter(0.3), 0.8);
 }
 
+// The ground behind the strip, stretched to the screen: the night sky with its stars over the
+// sea, the waves darkening to the bottom.
+void Backdrop(ArtCanvas& c) {
+  const double w = c.width(), h = c.height(), hz = h * 0.58;
+  SceneKit::GradRect(c, -10, hz + 2, kNight.Darker(0.8), kDeepSea.Darker(0.9));
+  SceneKit::Stars(c, 17, 40, 0, 0, w, hz * 0.8, kCream.WithAlpha(0.7));
+  SceneKit::GradRect(c, hz, h + 10, kDeepSea.Darker(0.8), kNight.Darker(0.8));
+  for (int i = 0; i < 9; ++i)
+    UiArtDraw::WaveLine(c, -10, w + 10, hz + 20 + i * (h - hz) / 9.0, 2 + i * 0.5, 60 + i * 12,
+                        i * 1.1, kLagoon.WithAlpha(0.16), 2 + i * 0.2);
+}
+
 // A speech balloon filling the sprite, its tail at the middle of the bottom (tailDown) or top.
 void Balloon(ArtCanvas& c, bool tailDown) {
   cairo_t* cr = c.cr();
@@ -145,6 +157,8 @@ bool Write(const std::filesystem::path& dir) {
   sheet.Add(
       "img_credit_balloon_up", kBalloonW, kBalloonH, [](ArtCanvas& c) { Balloon(c, false); }, 0.5,
       0.5, false);
+  // Small: a soft ground that the screen stretches.
+  sheet.Add("img_credit_backdrop", 400, 720, Backdrop, 0.5, 0.5, false);
   return sheet.Write(dir);
 }
 }  // namespace CreditArt
