@@ -1,5 +1,8 @@
 #include "run/RunResult.h"
 
+#include <algorithm>
+#include <map>
+
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/UserDataManager.h"
 #include "run/PlayerDataManager.h"
@@ -19,6 +22,16 @@ std::vector<int> OpenResultScreen(const PlayerDataManager& outcome, UserDataMana
     if (isUnlocked && (was == old.end() || !was->second)) unlocked.push_back(id);
   }
   return unlocked;
+}
+
+eEndingType PendingEnding(const UserDataManager& userData) {
+  const auto all = [](const std::map<int, bool>& map) {
+    return !map.empty() && std::all_of(map.begin(), map.end(), [](const auto& e) { return e.second; });
+  };
+  if (!userData.isShowRealEnding && all(userData.clueUnlockDataDic)) return TYPE_ENDING_REAL;
+  if (!userData.isShowNormalEnding && all(userData.characterUnlockDataDic))
+    return TYPE_ENDING_NORMAL;
+  return TYPE_ENDING_NONE;
 }
 
 void MarkEndingSeen(eEndingType ending, UserDataManager& userData) {

@@ -19,4 +19,9 @@ std::vector<int> OpenResultScreen(const PlayerDataManager& outcome, UserDataMana
                                   PlayingDataSaveManager& saveMng);
 // The ending shown (NONE: nothing to mark) is stored as seen.
 void MarkEndingSeen(eEndingType ending, UserDataManager& userData);
+// An ending that was reached but never seen to its end (the program closed during its poster,
+// on the result screen or in the ending scene): every clue found and the real ending not
+// shown, or every islander opened and the normal ending not shown. The real ending first;
+// NONE when nothing waits. The title offers it.
+eEndingType PendingEnding(const UserDataManager& userData);
 }  // namespace RunResult

@@ -9,14 +9,22 @@
 #include "shell/SoundManager.h"
 
 namespace ScreenKit {
-Shell FindShell(World& w) {
-  SoundManager* sound = SoundManager::existing(w);
-  SceneChangeEffectCanvas* fade = SceneChangeEffectCanvas::Find(w);
+namespace {
+constexpr const char* kTitleAtlas = "ui_title";
+constexpr Color kPrimaryFallback{0.96f, 0.64f, 0.28f, 1};
+constexpr Color kSecondaryFallback{1.0f, 0.96f, 0.90f, 1};
+constexpr Color kLabelInk{0.24f, 0.17f, 0.18f, 1};  // the art's ink
+constexpr float kLabelShare = 0.42f;                // label font size per button height
+}  // namespace
+
+Shell FindShell(World& world) {
+  SoundManager* sound = SoundManager::existing(world);
+  SceneChangeEffectCanvas* fade = SceneChangeEffectCanvas::Find(world);
   LI_CHECK(sound && fade, "the host makes the sound player and the fade before any scene");
-  return {*sound, *fade, *GameServices::getInstance(w)};
+  return {*sound, *fade, *GameServices::getInstance(world)};
 }
 
-Node& MakeCanvas(Node& root, Color background) {
+Node& MakeCanvas(Node& root, const Color& background) {
   Node& canvas = root.AddChild("Canvas");
   canvas.AddComponent<Canvas>();
   canvas.AddComponent<RectTransform>().Stretch();
@@ -27,24 +35,36 @@ Node& MakeCanvas(Node& root, Color background) {
 }
 
 Button& AddButton(Node& parent, const char* name, const std::string& label, Vec2 anchoredPosition,
-                  Vec2 size, uint32_t fontId) {
+                  Vec2 size, uint32_t fontId, ButtonStyle style) {
   Node& node = parent.AddChild(name);
   auto& rt = node.AddComponent<RectTransform>();
   rt.anchoredPosition = anchoredPosition;
   rt.sizeDelta = size;
   Image& image = node.AddComponent<Image>();
   World& w = *parent.world();
-  image.sprite = w.atlases().Find(w.atlases().AtlasId("ui_title"), "btn_primary");
-  if (!image.sprite) image.color = {0.96f, 0.64f, 0.28f, 1};
+  const bool primary = style == ButtonStyle::Primary;
+  image.sprite =
+      w.atlases().Find(w.atlases().AtlasId(kTitleAtlas), primary ? "btn_primary" : "btn_secondary");
+  if (!image.sprite) image.color = primary ? kPrimaryFallback : kSecondaryFallback;
   Button& button = node.AddComponent<Button>();
   button.targetGraphic = &image;
-  AddTextWidget(node, "Label", {0, 0}, size, 64, fontId, {0.22f, 0.13f, 0.08f, 1}, label);
+  Text& text = AddTextWidget(node, "Label", {0, 0}, {size.x * 0.9f, size.y}, size.y * kLabelShare,
+                             fontId, kLabelInk, label);
+  text.wrap = false;
   return button;
 }
 
-std::string GroupThousands(int value) {
-  std::string digits = std::to_string(value < 0 ? -static_cast<long long>(value) : value);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
-  return value < 0 ? "-" + digits : digits;
+std::string GroupThousands(long long value) {
+  const bool negative = value < 0;
+  unsigned long long magnitude = negative ? 0ull - static_cast<unsigned long long>(value)
+                                          : static_cast<unsigned long long>(value);
+  std::string digits = std::to_string(magnitude);
+  std::string out;
+  const int n = static_cast<int>(digits.size());
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
+    out.push_back(digits[static_cast<std::size_t>(i)]);
+  }
+  return negative ? "-" + out : out;
 }
 }  // namespace ScreenKit

@@ -1,5 +1,5 @@
-// What every screen between runs builds with: the kept objects it uses, a full-screen canvas and
-// the title's pill button.
+// What every screen between runs is built from: the kept objects it reaches (sound, fade,
+// services), a full-screen canvas, the pill button of the title's art, and number formatting.
 #pragma once
 
 #include <cstdint>
@@ -16,14 +16,24 @@ class SoundManager;
 class World;
 
 namespace ScreenKit {
+// The kept objects a screen uses, found once when it is built.
 struct Shell {
   SoundManager& sound;
   SceneChangeEffectCanvas& fade;
   GameServices& services;
 };
+// The host makes the sound player and the fade before any scene: their absence is a wiring
+// fault and stops the program.
 Shell FindShell(World& world);
-Node& MakeCanvas(Node& root, Color background);
+
+// A full-screen canvas under root with a background image of that colour.
+Node& MakeCanvas(Node& root, const Color& background);
+
+enum class ButtonStyle : uint8_t { Primary, Secondary };
+// A pill button with a centred label; anchoredPosition and size in canvas units.
 Button& AddButton(Node& parent, const char* name, const std::string& label, Vec2 anchoredPosition,
-                  Vec2 size, uint32_t fontId);
-std::string GroupThousands(int value);
+                  Vec2 size, uint32_t fontId, ButtonStyle style = ButtonStyle::Primary);
+
+// 1250 -> "1,250", -1250 -> "-1,250".
+std::string GroupThousands(long long value);
 }  // namespace ScreenKit

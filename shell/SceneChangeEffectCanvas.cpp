@@ -53,8 +53,14 @@ void SceneChangeEffectCanvas::FadeInOutEffect(float deltaTime) {
   fade.AppendCallback([black] { black->SetActive(false); });
 }
 
-void SceneChangeEffectCanvas::FadeToScene(const std::string& scene, float deltaTime) {
+bool SceneChangeEffectCanvas::FadeToScene(const std::string& scene, float deltaTime) {
+  if (leaving()) return false;  // a second press during the fade: the screen leaves once
   FadeInOutEffect(deltaTime);
   World& w = world();
   w.scheduler().Invoke(this, "LoadScene", deltaTime / 2, [&w, scene] { w.LoadScene(scene); });
+  return true;
+}
+
+bool SceneChangeEffectCanvas::leaving() const {
+  return world().scheduler().IsInvoking(this, "LoadScene");
 }

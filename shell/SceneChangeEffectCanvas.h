@@ -20,8 +20,11 @@ class SceneChangeEffectCanvas final : public Component {
   void Start() override;
   // Fades to black over deltaTime / 2 and back over deltaTime / 2, then hides the image.
   void FadeInOutEffect(float deltaTime);
-  // Fades, and loads the scene at the half-way point.
-  void FadeToScene(const std::string& scene, float deltaTime = 1.2f);
+  // Fades, and loads the scene at the half-way point. While a load is pending a second request
+  // does nothing and returns false: a screen leaves once.
+  bool FadeToScene(const std::string& scene, float deltaTime = 1.2f);
+  // A scene load is pending.
+  bool leaving() const;
 
   float alpha() const;
 };

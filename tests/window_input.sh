@@ -237,12 +237,14 @@ await_scene() {
   done
 }
 button_x() { echo $((ww / 2)); }
-button_y() { echo $((wh * 69 / 100)); }
+# The title's start button, and the button that leads on from the result screen.
+start_y() { echo $((wh * 77 / 100)); }
+result_y() { echo $((wh * 69 / 100)); }
 # From the title into the game (the game scene up COUNT times): the start button, then the first
 # card at rest.
 start_from_title() {
   settle 80 || true
-  await_scene GameScene "$1" "$(button_x)" "$(button_y)"
+  await_scene GameScene "$1" "$(button_x)" "$(start_y)"
   settled=0
   ready
 }
@@ -260,7 +262,7 @@ restart_if_over() {
   drag $((ww * 40 / 100)) 0.2
   await_scene ResultScene "$_rs_r"
   settle 80 || true
-  await_scene TitleScene "$_rs_t" "$(button_x)" "$(button_y)"
+  await_scene TitleScene "$_rs_t" "$(button_x)" "$(result_y)"
   start_from_title "$_rs_g"
 }
 

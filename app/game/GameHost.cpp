@@ -179,6 +179,10 @@ bool GameHost::Init(const GameHostOptions& options) {
   GameServices& services = GameServices::Create(
       world, {options.dataDir, options.seed, options.memoryStores}, std::move(tables));
   RegisterPictures(services.assets(), world.atlases());
+  world.atlases().ready = [&m](uint32_t atlasId) {
+    m.textures->Request(atlasId);
+    return m.textures->Resident(atlasId);
+  };
   // A card's picture starts loading when the card is dealt, ahead of its face showing.
   services.assets().onLoadSprite = [&m](SpriteHandle sprite) { m.pictures->Want(sprite.atlasId); };
   Node& soundNode = world.keptRoot().AddChild(SoundManager::kTypeName);
@@ -186,7 +190,8 @@ bool GameHost::Init(const GameHostOptions& options) {
   m.fade = &SceneChangeEffectCanvas::Create(world);
   StoreNoticeBanner::Create(world, fontId_);
   RegisterPlaceholderScenes(world, fontId_);
-  world.onSceneLoaded = [&world](const std::string& name) { world.RequestCapture(name); };
+  // Shot once the new scene has started (its labels filled), as a player first sees it.
+  world.onSceneLoaded = [&world](const std::string& name) { world.RequestCaptureAfterStep(name); };
   return true;
 }
 

@@ -28,7 +28,8 @@ bool InputState::Feed(const InputEvent& e) {
       return true;
     case InputEvent::Type::FocusLost: focused_ = false; return true;
     case InputEvent::Type::FocusGained: focused_ = true; return true;
-    case InputEvent::Type::ScreenChanged: return false;
+    case InputEvent::Type::ScreenChanged:
+    case InputEvent::Type::Wheel: return false;  // the widgets take the wheel
   }
   return false;
 }

@@ -7,7 +7,23 @@
 
 #include "engine/core/Math.h"
 
-enum class Key : uint8_t { None, Left, Right, Up, Down, Enter, Escape, Space, A, D, Back };
+enum class Key : uint8_t {
+  None,
+  Left,
+  Right,
+  Up,
+  Down,
+  Enter,
+  Escape,
+  Space,
+  A,
+  D,
+  Back,
+  PageUp,
+  PageDown,
+  Home,
+  End
+};
 
 struct InputEvent {
   enum class Type : uint8_t {
@@ -18,11 +34,13 @@ struct InputEvent {
     KeyUp,
     FocusLost,
     FocusGained,
-    ScreenChanged  // the window was resized or uncovered: the frame must be drawn again
+    ScreenChanged,  // the window was resized or uncovered: the frame must be drawn again
+    Wheel           // a mouse wheel turned with the pointer at positionPx
   };
   Type type = Type::PointerMove;
   Vec2 positionPx;  // screen pixels, origin top left
   Key key = Key::None;
+  Vec2 wheel{};  // Wheel: notches turned, x to the right, y away from the user
 };
 
 class InputState {

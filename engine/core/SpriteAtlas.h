@@ -7,6 +7,8 @@
 // atlas id.
 #pragma once
 
+#include <functional>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -51,6 +53,11 @@ class SpriteAtlasRegistry {
   // Size of a sprite in world units at 100 pixels per unit.
   Vec2 WorldSize(SpriteHandle sprite) const;
   std::vector<std::string> AllSpriteNames() const;  // "atlas/sprite"
+
+  // Whether an atlas's pixels are at hand, so drawing from it waits on nothing (the host
+  // answers; without a host every atlas is). Asking also asks for it to be read.
+  std::function<bool(uint32_t atlasId)> ready;
+  bool Ready(uint32_t atlasId) const { return !ready || ready(atlasId); }
 
  private:
   std::vector<AtlasInfo> atlases_;  // id = index + 1

@@ -1,9 +1,17 @@
 #include "engine/core/UiEvents.h"
 
+#include <algorithm>
+
 #include "engine/core/Ui.h"
+#include "engine/core/Widgets.h"
 #include "engine/core/World.h"
 
 namespace {
+// How far a press on a button inside a scroll view moves before it becomes the view's drag: a
+// share of the screen's shorter side (about 13 px on a 1080 px wide phone), at least 6 px.
+constexpr float kDragSlopShare = 0.012f;
+constexpr float kMinDragSlopPx = 6;
+
 bool Blocks(Node& node) {
   if (Image* image = node.GetComponent<Image>(); image && image->enabled && image->raycastTarget)
     return true;
@@ -14,6 +22,11 @@ bool Blocks(Node& node) {
 
 Node* HitInTree(Node& node, Vec2 p) {
   if (!node.activeSelf()) return nullptr;
+  // What a mask cuts away cannot be touched either.
+  if (node.GetComponent<RectMask>()) {
+    RectTransform* mask = node.GetComponent<RectTransform>();
+    if (mask && !mask->rect().Contains(p)) return nullptr;
+  }
   for (auto it = node.children().rbegin(); it != node.children().rend(); ++it)
     if (Node* hit = HitInTree(**it, p)) return hit;
   RectTransform* rt = node.GetComponent<RectTransform>();
@@ -35,6 +48,17 @@ bool IsUnder(const Node* node, const Node* ancestor) {
   for (const Node* n = node; n; n = n->parent())
     if (n == ancestor) return true;
   return false;
+}
+
+// The nearest handler at or above node that scrolls.
+PointerHandler* ScrollerAt(Node* node, Node** owner) {
+  for (Node* n = node; n; n = n->parent())
+    for (const auto& c : n->components())
+      if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && h->TakesDrag()) {
+        *owner = n;
+        return h;
+      }
+  return nullptr;
 }
 }  // namespace
 
@@ -73,6 +97,7 @@ bool UiEvents::Feed(World& world, const InputEvent& e) {
       if (!handler) return true;  // a blocking widget swallows the touch
       pressed_ = handler;
       pressedNode_ = owner;
+      pressedAt_ = e.positionPx;
       inside_ = true;
       handler->OnPointerDown(data);
       world.RequestRedraw();
@@ -80,6 +105,7 @@ bool UiEvents::Feed(World& world, const InputEvent& e) {
     }
     case InputEvent::Type::PointerMove: {
       if (!pressed_) return false;
+      HandOverToScroller(world, data);
       const bool nowInside = IsUnder(WidgetAt(world, e.positionPx), pressedNode_);
       if (nowInside != inside_) {
         inside_ = nowInside;
@@ -102,8 +128,34 @@ bool UiEvents::Feed(World& world, const InputEvent& e) {
       world.RequestRedraw();
       return true;
     }
+    case InputEvent::Type::Wheel: {
+      Node* owner = nullptr;
+      PointerHandler* scroller = ScrollerAt(WidgetAt(world, e.positionPx), &owner);
+      if (!scroller) return false;
+      scroller->OnScroll(data, e.wheel);
+      world.RequestRedraw();
+      return true;
+    }
     default: return false;
   }
+}
+
+void UiEvents::HandOverToScroller(World& world, const PointerEventData& data) {
+  if (pressed_->TakesDrag() || !pressedNode_) return;
+  const ScreenSize& s = world.screen();
+  const float slop = std::max(kMinDragSlopPx,
+                              kDragSlopShare * static_cast<float>(std::min(s.widthPx, s.heightPx)));
+  if ((data.positionPx - pressedAt_).Length() < slop) return;
+  Node* owner = nullptr;
+  PointerHandler* scroller = ScrollerAt(pressedNode_->parent(), &owner);
+  if (!scroller) return;
+  // The button lets go without a click; the view takes the press from where it began.
+  pressed_->OnPointerExit(data);
+  pressed_->OnPointerUp(data);
+  pressed_ = scroller;
+  pressedNode_ = owner;
+  inside_ = true;
+  scroller->OnPointerDown({pressedAt_});
 }
 
 void UiEvents::Forget(const Node& node) {

@@ -21,6 +21,11 @@ class PointerHandler {
   virtual void OnPointerExit(const PointerEventData&) {}
   virtual void OnPointerClick(const PointerEventData&) {}
   virtual void OnDrag(const PointerEventData&) {}
+  // A wheel turned over the widget (notches; y away from the user).
+  virtual void OnScroll(const PointerEventData&, Vec2 notches) { (void)notches; }
+  // True for a handler that scrolls: a press on a button inside it that turns into a drag is
+  // handed over to it, and the wheel over its children reaches it.
+  virtual bool TakesDrag() const { return false; }
 };
 
 class World;
@@ -35,8 +40,12 @@ class UiEvents {
   void Forget(const Node& node);
 
  private:
+  // Hands the press over to a scrolling ancestor once the pointer has moved far enough.
+  void HandOverToScroller(World& world, const PointerEventData& data);
+
   PointerHandler* pressed_ = nullptr;
   Node* pressedNode_ = nullptr;
+  Vec2 pressedAt_;
   bool inside_ = false;
 };
 

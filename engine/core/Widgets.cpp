@@ -1,6 +1,7 @@
 #include "engine/core/Widgets.h"
 
 #include "engine/core/Ui.h"
+#include "engine/core/UiEvents.h"
 #include "engine/core/World.h"
 
 void Button::SetPressedLook(bool pressed) {
@@ -145,7 +146,70 @@ void ScrollView::OnPointerUp(const PointerEventData&) {
   dragging_ = false;
 }
 
+void ScrollView::MoveAlong(float amount) {
+  // Content y grows as the view scrolls down; content x shrinks as it scrolls right.
+  MoveBy(horizontal && !vertical ? Vec2{-amount, 0} : Vec2{0, amount});
+}
+
+void ScrollView::OnScroll(const PointerEventData&, Vec2 notches) {
+  velocity_ = {};
+  // A wheel turned towards the user (y < 0) or to the right moves on down the content.
+  MoveAlong((-notches.y + (horizontal && !vertical ? notches.x : 0)) * wheelStep);
+}
+
+bool ScrollView::Uncovered() {
+  RectTransform* view = node().GetComponent<RectTransform>();
+  if (!view) return false;
+  UiLayout::Run(world());  // the view's rectangle as it stands now
+  const UiRect& r = view->rect();
+  const Vec2 middle =
+      UiLayout::ToTopLeft({r.x + r.w / 2, r.y + r.h / 2}, world().screen().heightPx);
+  for (Node* n = WidgetAt(world(), middle); n; n = n->parent())
+    if (n == &node()) return true;
+  return false;
+}
+
+void ScrollView::TakeKeys(float dtSec) {
+  const InputState& in = world().input();
+  const bool across = horizontal && !vertical;
+  // Each key with the way it moves: -1 back towards the start, +1 on towards the end.
+  struct Arrow {
+    Key key;
+    float sign;
+  };
+  const Arrow arrows[] = {{Key::Up, -1},
+                          {Key::Down, 1},
+                          {Key::Left, across ? -1.0f : 0},
+                          {Key::Right, across ? 1.0f : 0}};
+  float move = 0;
+  bool pressed = false;
+  for (const Arrow& a : arrows) {
+    if (a.sign == 0) continue;
+    if (in.KeyDownThisStep(a.key))
+      move += a.sign * keyStep;
+    else if (in.KeyHeld(a.key))
+      move += a.sign * keySpeed * dtSec;
+    else
+      continue;
+    pressed = true;
+  }
+  for (Key k : {Key::PageUp, Key::PageDown, Key::Home, Key::End}) pressed |= in.KeyDownThisStep(k);
+  if (!pressed || !Uncovered()) return;
+  RectTransform* view = node().GetComponent<RectTransform>();
+  const float s = view->scale() > 0 ? view->scale() : 1;
+  const float page = 0.9f * (across ? view->rect().w : view->rect().h) / s;
+  if (in.KeyDownThisStep(Key::PageUp)) move -= page;
+  if (in.KeyDownThisStep(Key::PageDown)) move += page;
+  constexpr float kAll = 1e9f;  // clamped at the edge
+  if (in.KeyDownThisStep(Key::Home)) move = -kAll;
+  if (in.KeyDownThisStep(Key::End)) move = kAll;
+  if (move == 0) return;
+  velocity_ = {};
+  MoveAlong(move);
+}
+
 void ScrollView::Update(float dtSec) {
+  if (!dragging_) TakeKeys(dtSec);
   if (dragging_ || (velocity_.x == 0 && velocity_.y == 0) || dtSec <= 0) return;
   const Vec2 before = content ? content->anchoredPosition : Vec2{};
   MoveBy(velocity_ * dtSec);

@@ -71,17 +71,25 @@ class Slider final : public Component, public PointerHandler {
 class RectMask final : public Component {};
 
 // A scroll view: its content (a child widget taller or wider than the view) is dragged, keeps
-// gliding after release with a deceleration, and never leaves the view's edges.
+// gliding after release with a deceleration, and never leaves the view's edges. The mouse
+// wheel over it scrolls it, and so do the arrow keys, Page Up / Page Down, Home and End while
+// no other widget covers the view's middle (the view on top takes them). A horizontal view
+// takes the wheel's turns and Up / Down as moves along its length.
 class ScrollView final : public Component, public PointerHandler {
  public:
   RectTransform* content = nullptr;
   bool vertical = true;
   bool horizontal = false;
   float decelerationRate = 0.135f;  // velocity kept after one second of gliding
+  float wheelStep = 160;            // canvas units per wheel notch
+  float keyStep = 160;              // canvas units per arrow key press
+  float keySpeed = 1600;            // canvas units per second while an arrow key is held
 
   void OnPointerDown(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;
   void OnPointerUp(const PointerEventData& e) override;
+  void OnScroll(const PointerEventData& e, Vec2 notches) override;
+  bool TakesDrag() const override { return true; }
   void Update(float dtSec) override;
   Vec2 velocity() const { return velocity_; }
   // 0 at the top (or left), 1 at the bottom (or right).
@@ -89,6 +97,10 @@ class ScrollView final : public Component, public PointerHandler {
 
  private:
   void MoveBy(Vec2 deltaCanvas);
+  // Moves along the view's length (down or to the right for positive amounts).
+  void MoveAlong(float amount);
+  void TakeKeys(float dtSec);
+  bool Uncovered();
   Vec2 ClampedPosition(Vec2 anchored) const;
   bool dragging_ = false;
   Vec2 lastPointer_;

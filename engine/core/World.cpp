@@ -74,6 +74,7 @@ void World::UpdateTree(Node& node, float dtSec) {
 
 void World::Step(float dtSec) {
   ++steps_;
+  std::vector<std::string> capturesDue = std::exchange(capturesAfterStep_, {});
   if (NeedsFrames()) redraw_ = true;  // whatever waits or moves may change the picture
   holdNextStep_ = false;
   clock_.Advance(dtSec);
@@ -86,6 +87,7 @@ void World::Step(float dtSec) {
   if (clock_.gameDt() > 0) physics_->Step(clock_.gameDt());
   ApplyStructuralChanges();
   input_.EndStep();
+  for (std::string& label : capturesDue) RequestCapture(std::move(label));
 }
 
 void World::DestroyNow(Node& node) {
@@ -174,5 +176,6 @@ void World::TakePendingInput() {
 
 bool World::NeedsFrames() const {
   return tweens_.HasActive() || scheduler_.HasPending() || frameHolds_ > 0 || holdNextStep_ ||
-         input_.Active() || !pendingInput_.empty() || !destroys_.empty() || !pendingScene_.empty();
+         input_.Active() || !pendingInput_.empty() || !destroys_.empty() ||
+         !pendingScene_.empty() || !capturesAfterStep_.empty();
 }

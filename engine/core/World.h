@@ -77,6 +77,10 @@ class World {
     captures_.push_back(std::move(label));
     redraw_ = true;
   }
+  // The same, for the frame after the next step (a scene just built has started by then).
+  void RequestCaptureAfterStep(std::string label) {
+    capturesAfterStep_.push_back(std::move(label));
+  }
   std::vector<std::string> TakeCaptureRequests() { return std::exchange(captures_, {}); }
   bool captureRequested() const { return !captures_.empty(); }
 
@@ -143,7 +147,7 @@ class World {
   std::deque<InputEvent> pendingInput_;  // fed, not yet taken by a step
   std::unordered_map<std::type_index, Component*> singletons_;
   UiEvents uiEvents_;
-  std::vector<std::string> captures_;
+  std::vector<std::string> captures_, capturesAfterStep_;
   Camera camera_;
   ScreenSize screen_;
   uint64_t screenGeneration_ = 0;

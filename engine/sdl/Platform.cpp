@@ -97,6 +97,10 @@ Key TranslateKey(SDL_Keycode k) {
     case SDLK_a: return Key::A;
     case SDLK_d: return Key::D;
     case SDLK_AC_BACK: return Key::Back;
+    case SDLK_PAGEUP: return Key::PageUp;
+    case SDLK_PAGEDOWN: return Key::PageDown;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
     default: return Key::None;
   }
 }
@@ -121,6 +125,14 @@ void Platform::Translate(const void* raw, std::vector<InputEvent>& out) {
       out.push_back({InputEvent::Type::PointerMove,
                      ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y))});
       break;
+    case SDL_MOUSEWHEEL: {
+      InputEvent wheel{InputEvent::Type::Wheel, ToPixels(static_cast<float>(e.wheel.mouseX),
+                                                         static_cast<float>(e.wheel.mouseY))};
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      wheel.wheel = Vec2{e.wheel.preciseX, e.wheel.preciseY} * flip;
+      out.push_back(wheel);
+      break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
@@ -239,6 +251,10 @@ void Platform::Push(const InputEvent& event, PointerDevice device) {
         case Key::A: k = SDLK_a; break;
         case Key::D: k = SDLK_d; break;
         case Key::Back: k = SDLK_AC_BACK; break;
+        case Key::PageUp: k = SDLK_PAGEUP; break;
+        case Key::PageDown: k = SDLK_PAGEDOWN; break;
+        case Key::Home: k = SDLK_HOME; break;
+        case Key::End: k = SDLK_END; break;
         case Key::None: return;
       }
       ev.key.keysym.sym = k;
@@ -255,6 +271,21 @@ void Platform::Push(const InputEvent& event, PointerDevice device) {
       ev.type = SDL_WINDOWEVENT;
       ev.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
       break;
+    case InputEvent::Type::Wheel: {
+      int ww = 1, wh = 1;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      ev.type = SDL_MOUSEWHEEL;
+      ev.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+      ev.wheel.preciseX = e.wheel.x;
+      ev.wheel.preciseY = e.wheel.y;
+      ev.wheel.x = static_cast<Sint32>(e.wheel.x);
+      ev.wheel.y = static_cast<Sint32>(e.wheel.y);
+      ev.wheel.mouseX = static_cast<int>(e.positionPx.x * static_cast<float>(ww) /
+                                         static_cast<float>(std::max(1, s.widthPx)));
+      ev.wheel.mouseY = static_cast<int>(e.positionPx.y * static_cast<float>(wh) /
+                                         static_cast<float>(std::max(1, s.heightPx)));
+      break;
+    }
   }
   SDL_PushEvent(&ev);
 }

@@ -53,4 +53,34 @@ TEST(RunResult, LeavingAnEndingMarksItSeen) {
     EXPECT_EQ(reloaded.isShowRealEnding, ending == TYPE_ENDING_REAL) << ending;
   }
 }
+
+// An ending reached but never seen to its end waits for the title: the program closed during
+// the poster, on the result screen or in the ending scene leaves it pending.
+TEST(RunResult, AnEndingNeverSeenToItsEndWaits) {
+  struct Case {
+    int wins, clues;
+    bool normalSeen, realSeen;
+    eEndingType pending;
+  } cases[] = {
+      {1, 0, false, false, TYPE_ENDING_NONE},
+      {3, 23, false, false, TYPE_ENDING_NONE},  // one clue short
+      {3, 24, false, false, TYPE_ENDING_REAL},
+      {3, 24, false, true, TYPE_ENDING_NONE},
+      {8, 0, false, false, TYPE_ENDING_NONE},    // 90 islanders open
+      {9, 0, false, false, TYPE_ENDING_NORMAL},  // all 100 open
+      {9, 0, true, false, TYPE_ENDING_NONE},
+      {9, 24, false, false, TYPE_ENDING_REAL},  // both wait: the real one first
+      {9, 24, false, true, TYPE_ENDING_NORMAL},
+      {12, 24, true, true, TYPE_ENDING_NONE},
+  };
+  for (const Case& c : cases) {
+    MemoryKeyValueStore store;
+    UserDataManager::SeedProfile(store, c.wins, true);
+    UserDataManager profile(store, nullptr);
+    for (int id = 0; id < c.clues; ++id) profile.ChangeClueUnlockData(id, true, true);
+    profile.ChangeIsShowNormalEnding(c.normalSeen, true);
+    profile.ChangeIsShowRealEnding(c.realSeen, true);
+    EXPECT_EQ(RunResult::PendingEnding(profile), c.pending) << c.wins << " " << c.clues;
+  }
+}
 }  // namespace

@@ -205,9 +205,11 @@ TEST(SceneChangeEffectCanvas, BlackExactlyAtHalfAndSceneLoadsThere) {
   EXPECT_EQ(&SceneChangeEffectCanvas::Create(world), &fade);
   world.Step();
   const uint64_t startStep = world.stepCount();
-  fade.FadeToScene("Next", 1.2f);
+  EXPECT_TRUE(fade.FadeToScene("Next", 1.2f));
   StepFor(world, 0.3f);
-  EXPECT_NEAR(fade.alpha(), 0.75f, 0.02f);  // the default ease is ahead of linear
+  EXPECT_NEAR(fade.alpha(), 0.75f, 0.02f);       // the default ease is ahead of linear
+  EXPECT_FALSE(fade.FadeToScene("Next", 1.2f));  // a second press during the fade: ignored
+  EXPECT_TRUE(fade.leaving());
   StepFor(world, 0.3f);
   EXPECT_NEAR(fade.alpha(), 1.0f, 1e-5);
   ASSERT_EQ(loads.size(), 1u);
@@ -216,6 +218,8 @@ TEST(SceneChangeEffectCanvas, BlackExactlyAtHalfAndSceneLoadsThere) {
   EXPECT_FALSE(fade.blackImg->activeSelf());
   EXPECT_EQ(fade.alpha(), 0.0f);
   EXPECT_TRUE(world.IsKept(fade.node()));  // the fade outlives the load
+  EXPECT_EQ(loads.size(), 1u);             // the scene left once
+  EXPECT_FALSE(fade.leaving());
 }
 
 TEST(SplashObj, SavedRunGoesStraightToTheGame) {

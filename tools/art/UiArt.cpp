@@ -759,6 +759,37 @@ void SurvivorBadge(ArtCanvas& c) {
   c.FillStroke(kCream, kInk, 4);
   Person(c, 6 + (h - 18) / 2, cy + 26, 56, kSea, 0);
 }
+// The sprites the title shows from the in-game set: drawn into both sheets, so the title needs
+// no sheet but its own.
+void AddSharedWithTitle(SpriteSheet& sheet) {
+  sheet.Add(
+      "btn_sfx_on", 150, 150,
+      [](ArtCanvas& c) {
+        RoundFace(c, kOnTop, kOnBottom);
+        Speaker(c, kCream, true);
+      },
+      0.5, 0.5, false);
+  sheet.Add(
+      "btn_sfx_off", 150, 150,
+      [](ArtCanvas& c) {
+        RoundFace(c, kOffTop, kOffBottom);
+        cairo_push_group(c.cr());
+        Speaker(c, kInk, false);
+        cairo_pop_group_to_source(c.cr());
+        cairo_paint_with_alpha(c.cr(), 0.45);
+      },
+      0.5, 0.5, false);
+  sheet.Add("btn_keypoint", 150, 150, [](ArtCanvas& c) {
+    RoundFace(c, kDeepSea.Lighter(0.2), kDeepSea);
+    Key(c, 75, 71, 1.05);
+  });
+  sheet.Add("img_key_bg", 320, 120, [](ArtCanvas& c) {
+    RectShadow(c, 6, 8, 308, 98, 49, 6, 0.2);
+    Pill(c, 6, 8, 308, 98, kCream, kSand, 5);
+    c.RoundedRect(18, 18, 284, 22, 11);
+    c.Fill(Rgb{1, 1, 1, 0.35});
+  });
+}
 }  // namespace
 
 namespace UiArt {
@@ -783,33 +814,7 @@ bool Write(const std::filesystem::path& dir) {
         Slash(c);
       },
       0.5, 0.5, false);
-  ui.Add(
-      "btn_sfx_on", 150, 150,
-      [](ArtCanvas& c) {
-        RoundFace(c, kOnTop, kOnBottom);
-        Speaker(c, kCream, true);
-      },
-      0.5, 0.5, false);
-  ui.Add(
-      "btn_sfx_off", 150, 150,
-      [](ArtCanvas& c) {
-        RoundFace(c, kOffTop, kOffBottom);
-        cairo_push_group(c.cr());
-        Speaker(c, kInk, false);
-        cairo_pop_group_to_source(c.cr());
-        cairo_paint_with_alpha(c.cr(), 0.45);
-      },
-      0.5, 0.5, false);
-  ui.Add("btn_keypoint", 150, 150, [](ArtCanvas& c) {
-    RoundFace(c, kDeepSea.Lighter(0.2), kDeepSea);
-    Key(c, 75, 71, 1.05);
-  });
-  ui.Add("img_key_bg", 320, 120, [](ArtCanvas& c) {
-    RectShadow(c, 6, 8, 308, 98, 49, 6, 0.2);
-    Pill(c, 6, 8, 308, 98, kCream, kSand, 5);
-    c.RoundedRect(18, 18, 284, 22, 11);
-    c.Fill(Rgb{1, 1, 1, 0.35});
-  });
+  AddSharedWithTitle(ui);
   AddTab(ui, "btn_face", IconFace);
   AddTab(ui, "btn_hair", IconHair);
   AddTab(ui, "btn_top", IconTop);
@@ -852,6 +857,9 @@ bool Write(const std::filesystem::path& dir) {
   // The title's sheet is small, so the title shows before the large sheets are read.
   SpriteSheet title("ui_title");
   UiArtScreens::AddTitle(title);
+  AddSharedWithTitle(title);
+  // The title card's board: the pop-up's panel at the card's size.
+  title.Add("img_title_card", 514, 722, PanelPopup);
   for (int pressed = 0; pressed < 2; ++pressed) {
     title.Add(
         pressed ? "btn_primary_prs" : "btn_primary", 560, 150,
