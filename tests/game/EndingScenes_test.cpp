@@ -285,6 +285,39 @@ TEST_P(EndingScene, StartsTheCreditsMusic) {
   EXPECT_EQ(sound.musicState(), SoundManager::MusicState::Playing);
 }
 
+// The keys and the wheel move either scroll: End to its end, Home back, the wheel along it.
+TEST_P(EndingScene, TheKeysAndTheWheelScrollIt) {
+  const EndingCase& c = GetParam();
+  GameSceneHarness g(Options{});
+  ASSERT_TRUE(g.ok());
+  World& w = g.world();
+  g.Load(c.scene);
+  ScrollView& scroll = ScrollOf(w, c.viewName);
+  const RectTransform& view = *scroll.node().GetComponent<RectTransform>();
+  // How far the content is along the view's length, 0 to its whole extra length.
+  const auto along = [&] {
+    return scroll.horizontal ? -scroll.content->anchoredPosition.x
+                             : scroll.content->anchoredPosition.y;
+  };
+  UiLayout::Run(w);
+  const float extra = scroll.horizontal
+                          ? scroll.content->sizeDelta.x - view.rect().w / view.scale()
+                          : scroll.content->sizeDelta.y - view.rect().h / view.scale();
+  ASSERT_GT(extra, 0);
+  g.Key(::Key::End);
+  g.StepSec(1);
+  EXPECT_NEAR(along(), extra, 0.5f);
+  g.Key(::Key::Home);
+  g.StepSec(1);
+  EXPECT_NEAR(along(), 0, 0.5f);
+  const ScreenSize s = w.screen();
+  InputEvent wheel{InputEvent::Type::Wheel, {s.widthPx * 0.5f, s.heightPx * 0.45f}};
+  wheel.wheel = {0, -3};
+  g.Send(wheel);
+  g.Step(2);
+  EXPECT_GT(along(), 0) << "the wheel moved nothing";
+}
+
 TEST_P(EndingScene, HomeMarksTheEndingShownAndReachesTheTitleOnceAtTheFadesMiddle) {
   const EndingCase& c = GetParam();
   TempDir folder;
