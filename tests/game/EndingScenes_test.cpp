@@ -1,13 +1,10 @@
-// The two ending scenes through the real host: the credits strip's layout rule, its scrolling,
-// and the home button of both (the flag kept for the next start, the fade's timing, one title
-// load however often it is pressed); the real ending's story, its pictures, and every text of
-// both scenes measured with the game's font against the box that shows it.
+// The two ending scenes through the real host: the credits strip's layout rule and its
+// scrolling to the end, and for both scenes the music, the keys and the wheel, and the home
+// button (the flag kept for the next start, the fade's timing, one title load however often
+// it is pressed, the title without the fade).
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,18 +13,15 @@
 #include "content/CharacterInfoDataParser.h"
 #include "content/CharacterInformation.h"
 #include "content/ParseDataManager.h"
-#include "content/Resources.h"
 #include "engine/core/Ui.h"
 #include "engine/core/Widgets.h"
 #include "engine/core/World.h"
-#include "engine/sdl/TextMeasure.h"
 #include "figure/RivudiCharacterUi.h"
 #include "game/GameSceneHarness.h"
 #include "persistence/UserDataManager.h"
 #include "screens/CreditScrollView.h"
 #include "screens/EndingCreditCharacterCard.h"
 #include "screens/RealEndingScrollView.h"
-#include "screens/RealEndingStory.h"
 #include "shell/GameServices.h"
 #include "shell/SceneChangeEffectCanvas.h"
 #include "shell/SoundManager.h"
@@ -35,7 +29,6 @@
 
 namespace {
 using Options = GameSceneHarness::Options;
-namespace fs = std::filesystem;
 
 RectTransform& RectOf(World& w, const char* name) {
   Node* n = w.FindNode(name);

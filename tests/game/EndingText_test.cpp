@@ -166,7 +166,9 @@ void ExpectEveryTextFits(GameSceneHarness& g, TextMeasure& measure) {
   }
 }
 
-void PrintTo(const Screen& s, std::ostream* os) { *os << s.w << "x" << s.h; }
+void PrintTo(const Screen& s, std::ostream* os) {
+  *os << s.w << "x" << s.h;
+}
 
 class EndingTextFits : public testing::TestWithParam<Screen> {};
 
