@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tools/art/EventCardKit.h"
+#include "tools/art/LighthouseArt.h"
 #include "tools/art/Palette.h"
 #include "tools/art/SceneCardKit.h"
 #include "tools/art/SpriteSheet.h"
@@ -72,37 +73,15 @@ void TitleWindow(ArtCanvas& c, double w, double h) {
 
 // The closing card: the lighthouse keeps its light at night.
 void EndWindow(ArtCanvas& c, double w, double h) {
-  cairo_t* cr = c.cr();
   const double hz = h * 0.66;
   SceneKit::GradRect(c, -10, hz + 2, kNight, kDeepSea);
   SceneKit::Stars(c, 13, 40, 0, 0, w, hz - 20, kCream);
   SceneKit::Sea(c, hz, h + 10, kDeepSea, kNight, kLagoon, 0.25, 9);
   const double lx = w * 0.3, ly = h * 0.72, lh = h * 0.42;
-  cairo_pattern_t* beam = cairo_pattern_create_linear(lx, 0, w, 0);
-  cairo_pattern_add_color_stop_rgba(beam, 0, kSun.r, kSun.g, kSun.b, 0.65);
-  cairo_pattern_add_color_stop_rgba(beam, 1, kSun.r, kSun.g, kSun.b, 0.05);
-  EventCardKit::Polygon(c, {lx, ly - lh - 40, w + 20, ly - lh - 150, w + 20, ly - lh + 90});
-  cairo_set_source(cr, beam);
-  cairo_fill(cr);
-  cairo_pattern_destroy(beam);
+  LighthouseArt::Beam(c, lx, ly - lh - 40, w + 20, ly - lh - 150, ly - lh + 90, 0.65);
   const Pt island[] = {{-20, h * 0.8}, {w * 0.15, ly - 10}, {w * 0.45, ly - 5}, {w * 0.7, h * 0.8}};
   SceneKit::Ground(c, island, 4, kJungle, kJungle.Darker(0.5), 5);
-  const double b = lh * 0.17, t = lh * 0.11;
-  EventCardKit::Polygon(c, {lx - b, ly, lx - t, ly - lh, lx + t, ly - lh, lx + b, ly});
-  c.FillStroke(kCream, kInk, 5);
-  for (int i = 0; i < 3; ++i) {
-    const double y0 = ly - lh * (0.22 + i * 0.28), f0 = (ly - y0) / lh, f1 = f0 + 0.12;
-    const double w0 = b - (b - t) * f0, w1 = b - (b - t) * f1;
-    EventCardKit::Polygon(
-        c, {lx - w0, y0, lx - w1, y0 - lh * 0.12, lx + w1, y0 - lh * 0.12, lx + w0, y0});
-    c.FillStroke(kCoral, kInk, 3);
-  }
-  c.RoundedRect(lx - t, ly - lh - t * 1.7, t * 2, t * 1.7, 6);
-  c.FillStroke(kSun.Lighter(0.4), kInk, 4);
-  EventCardKit::Polygon(
-      c, {lx - t * 1.3, ly - lh - t * 1.7, lx, ly - lh - t * 3, lx + t * 1.3, ly - lh - t * 1.7});
-  c.FillStroke(kCoral, kInk, 4);
-  SceneKit::Glow(c, lx, ly - lh - t * 0.9, lh * 0.5, kSun.Lighter(0.3), 0.8);
+  LighthouseArt::Tower(c, lx, ly, lh, true);
 }
 
 // The ground behind the strip, stretched to the screen: the night sky with its stars over the

@@ -8,6 +8,7 @@
 
 #include "tools/art/EventCardClues.h"
 #include "tools/art/EventCardKit.h"
+#include "tools/art/LighthouseArt.h"
 #include "tools/art/Palette.h"
 #include "tools/art/SceneCardKit.h"
 #include "tools/art/SpriteSheet.h"
@@ -132,31 +133,6 @@ void Boat(ArtCanvas& c, double x, double y, double len, const Rgb& hull, int peo
   cairo_curve_to(cr, x - l * 0.75, y + len * 0.08, x - l * 0.9, y, x - l, y - len * 0.12);
   cairo_close_path(cr);
   c.FillStroke(hull, kInk, 4);
-}
-
-// The lighthouse on its foot (x, y), height h; the lamp lit or dark.
-void Lighthouse(ArtCanvas& c, double x, double y, double h, bool lit) {
-  cairo_t* cr = c.cr();
-  const double b = h * 0.17, t = h * 0.11;
-  auto tower = [&] { EventCardKit::Polygon(c, {x - b, y, x - t, y - h, x + t, y - h, x + b, y}); };
-  tower();
-  c.FillStroke(kCream, kInk, 4);
-  cairo_save(cr);
-  tower();
-  cairo_clip(cr);
-  for (int i = 0; i < 3; ++i)
-    SceneKit::Rect(c, x - b, y - h * (0.25 + i * 0.28), 2 * b, h * 0.12, kCoral);
-  cairo_restore(cr);
-  tower();
-  EventCardKit::Stroke(c, kInk, 4);
-  c.RoundedRect(x - t * 1.5, y - h - 8, t * 3, 10, 4);
-  c.FillStroke(kInk.Lighter(0.2), kInk, 3);
-  c.RoundedRect(x - t, y - h - 8 - t * 1.6, t * 2, t * 1.6, 5);
-  c.FillStroke(lit ? kSun.Lighter(0.4) : kStone.Darker(0.7), kInk, 4);
-  EventCardKit::Polygon(c, {x - t * 1.3, y - h - 8 - t * 1.6, x, y - h - 8 - t * 2.8, x + t * 1.3,
-                            y - h - 8 - t * 1.6});
-  c.FillStroke(kCoral, kInk, 4);
-  if (lit) SceneKit::Glow(c, x, y - h - 8 - t * 0.8, h * 0.45, kSun.Lighter(0.3), 0.8);
 }
 
 // A road of light on the water from (x0, y0) at the horizon widening to the bottom.
@@ -327,15 +303,8 @@ void LighthouseLit(ArtCanvas& c) {
                       kCream.WithAlpha(0.75), i % 2 ? 1 : -1, 0);
   const Pt island[] = {{-20, 330}, {60, 250}, {170, 240}, {260, 330}};
   SceneKit::Ground(c, island, 4, kJungle, kJungle.Darker(0.5), 5);
-  Lighthouse(c, 130, 250, 170, true);
-  // The beam across the sky.
-  cairo_pattern_t* beam = cairo_pattern_create_linear(130, 0, kW, 0);
-  cairo_pattern_add_color_stop_rgba(beam, 0, kSun.r, kSun.g, kSun.b, 0.6);
-  cairo_pattern_add_color_stop_rgba(beam, 1, kSun.r, kSun.g, kSun.b, 0.0);
-  EventCardKit::Polygon(c, {130, 60, kW + 20, 10, kW + 20, 170});
-  cairo_set_source(c.cr(), beam);
-  cairo_fill(c.cr());
-  cairo_pattern_destroy(beam);
+  LighthouseArt::Beam(c, 130, 60, kW + 20, 10, 170, 0.6);
+  LighthouseArt::Tower(c, 130, 250, 170, true);
 }
 
 void Farewell(ArtCanvas& c) {
