@@ -89,7 +89,12 @@ void EndWindow(ArtCanvas& c, double w, double h) {
 void Backdrop(ArtCanvas& c) {
   const double w = c.width(), h = c.height(), hz = h * 0.58;
   SceneKit::GradRect(c, -10, hz + 2, kNight.Darker(0.8), kDeepSea.Darker(0.9));
-  SceneKit::Stars(c, 17, 40, 0, 0, w, hz * 0.8, kCream.WithAlpha(0.7));
+  // Pin-point stars: the sprite is drawn small and stretched, so they stay fine dots.
+  SceneKit::Rng rng(17);
+  for (int i = 0; i < 70; ++i) {
+    c.Ellipse(rng.Range(0, w), rng.Range(0, hz * 0.85), 0.7, 0.7);
+    c.Fill(kCream.WithAlpha(rng.Range(0.4, 0.9)));
+  }
   SceneKit::GradRect(c, hz, h + 10, kDeepSea.Darker(0.8), kNight.Darker(0.8));
   for (int i = 0; i < 9; ++i)
     UiArtDraw::WaveLine(c, -10, w + 10, hz + 20 + i * (h - hz) / 9.0, 2 + i * 0.5, 60 + i * 12,
