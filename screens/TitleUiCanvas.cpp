@@ -67,13 +67,8 @@ void TitleUiCanvas::BuildScene(World& w, Node& root, uint32_t fontId) {
   plate.sprite = w.atlases().Find(titleAtlas, "img_key_bg");
   plate.SetNativeSize();
   plate.raycastTarget = false;
-  Node& keyIcon = keyPlate.AddChild("KeyIcon");
-  keyIcon.AddComponent<RectTransform>().anchoredPosition = L::kKeyIconPos;
-  keyIcon.localScale = {L::kKeyIconScale, L::kKeyIconScale, 1};
-  Image& icon = keyIcon.AddComponent<Image>();
-  icon.sprite = w.atlases().Find(titleAtlas, "btn_keypoint");
-  icon.SetNativeSize();
-  icon.raycastTarget = false;
+  ScreenKit::AddSprite(keyPlate, "KeyIcon", titleAtlas, "btn_keypoint", L::kKeyIconPos,
+                       L::kKeyIconScale);
   ui.keyCntText = &AddTextWidget(keyPlate, "KeyCntText", L::kKeyTextPos, L::kKeyTextSize,
                                  L::kKeyFontSize, fontId, L::kInk);
   ui.keyCntText->wrap = false;

@@ -25,6 +25,7 @@
 #include "run/RunSession.h"
 #include "run/scene/GameDirector.h"
 #include "run/scene/GameRun.h"
+#include "screens/ResultUiMng.h"
 #include "shell/GameServices.h"
 #include "shell/hud/StateIcon.h"
 #include "shell/hud/StateUi.h"
@@ -273,8 +274,13 @@ TEST(GameRun, AWinUnlocksTheNextTenIslandersForTheNextRun) {
   EXPECT_EQ(profile.unlockCharCnt, 30);
   for (int id = 2; id <= 32; ++id)  // islanders are 2 to 101: 2 to 31 are open now
     EXPECT_EQ(profile.characterUnlockDataDic[id], id <= 31) << id;
-  EXPECT_EQ(g.TextOf("NewIslanders"), "새로운 섬사람 10명을 만날 수 있습니다");
-  ASSERT_TRUE(g.TapWidget("NextBtn"));
+  const ResultUiMng* result = g.world().FindNode("Canvas")->GetComponent<ResultUiMng>();
+  ASSERT_NE(result, nullptr);
+  std::vector<int> opened;
+  for (int id = 22; id <= 31; ++id) opened.push_back(id);
+  EXPECT_EQ(result->newCharacterIds(), opened);
+  g.StepSec(2.5f);  // the button leads on once it has faded in
+  ASSERT_TRUE(g.TapWidget("MainBtn"));
   g.StepSec(1.5f);
   ASSERT_EQ(g.world().activeSceneName(), "TitleScene");
   ASSERT_TRUE(g.TapWidget("StartBtn"));
