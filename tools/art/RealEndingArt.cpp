@@ -118,11 +118,12 @@ void Ship(ArtCanvas& c, double x, double y, double len, double deg, bool lit) {
 }
 
 // A small boat with its people, at the waterline centre (x, y).
-void Boat(ArtCanvas& c, double x, double y, double len, const Rgb& hull, int people) {
+void Boat(ArtCanvas& c, double x, double y, double len, const Rgb& hull, int people,
+          const Rgb& person) {
   const double l = len / 2;
   for (int i = 0; i < people; ++i)
     UiArtDraw::Person(c, x - l * 0.4 + i * (l * 0.8 / std::max(1, people - 1)), y - len * 0.08,
-                      len * 0.42, kInk.Lighter(0.15), i % 2 ? 1 : 0, 0);
+                      len * 0.42, person, i % 2 ? 1 : 0, 3);
   cairo_t* cr = c.cr();
   cairo_new_path(cr);
   cairo_move_to(cr, x - l, y - len * 0.12);
@@ -198,7 +199,7 @@ void Lifeboat(ArtCanvas& c) {
   // The ship going down far off, and the one boat that came away.
   Ship(c, 130, hz + 14, 170, 24, false);
   SceneKit::Glow(c, 380, 390, 130, kSun, 0.35);
-  Boat(c, 380, 400, 170, kCoral, 1);
+  Boat(c, 380, 400, 170, kCoral, 1, kSand);
 }
 
 void BeachMorning(ArtCanvas& c) {
@@ -327,7 +328,7 @@ void Homeward(ArtCanvas& c) {
   Ship(c, 470, hz + 6, 120, 0, false);
   SceneKit::Bird(c, 200, 90, 1.2, kInk);
   SceneKit::Bird(c, 250, 120, 0.9, kInk);
-  Boat(c, 260, 420, 180, kWood, 1);
+  Boat(c, 260, 420, 180, kWood, 1, kSunset);
   for (int i = 0; i < 3; ++i)
     SceneKit::Flower(c, 90 + i * 36, 440 + (i % 2) * 14, 9, kViolet, kSun);
 }
