@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 #include "run/scene/GameScene.h"
+#include "screens/CreditScrollView.h"
+#include "screens/RealEndingScrollView.h"
 #include "screens/ResultUiMng.h"
 #include "screens/TitleUiCanvas.h"
 #include "shell/SplashObj.h"
@@ -19,4 +21,10 @@ void RegisterPlaceholderScenes(World& world, unsigned fontId) {
 
   world.RegisterScene(ResultUiMng::kSceneName,
                       [fontId](World& w, Node& root) { ResultUiMng::BuildScene(w, root, fontId); });
+  world.RegisterScene(CreditScrollView::kSceneName, [fontId](World& w, Node& root) {
+    CreditScrollView::BuildScene(w, root, fontId);
+  });
+  world.RegisterScene(RealEndingScrollView::kSceneName, [fontId](World& w, Node& root) {
+    RealEndingScrollView::BuildScene(w, root, fontId);
+  });
 }

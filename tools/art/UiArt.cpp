@@ -8,7 +8,9 @@
 #include <functional>
 
 #include "tools/art/CardFrameArt.h"
+#include "tools/art/CreditArt.h"
 #include "tools/art/Palette.h"
+#include "tools/art/RealEndingArt.h"
 #include "tools/art/SpriteSheet.h"
 #include "tools/art/UiArtCommon.h"
 #include "tools/art/UiArtScreens.h"
@@ -916,6 +918,7 @@ bool Write(const std::filesystem::path& dir) {
   if (!screens.Write(dir)) return false;
   SpriteSheet endings("ui_endings");
   UiArtScreens::AddEndings(endings);
+  if (!RealEndingArt::Write(dir) || !CreditArt::Write(dir)) return false;
   return endings.Write(dir);
 }
 }  // namespace UiArt
