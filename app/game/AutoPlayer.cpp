@@ -135,6 +135,7 @@ void AutoPlayer::PlanScreen(const std::string& scene) {
     screenPlan_.push_back({K::Press, name, {}});
   };
   const auto drag = [this](Vec2 share) { screenPlan_.push_back({K::Drag, "", share}); };
+  const auto key = [this](::Key k) { screenPlan_.push_back({K::Key, "", {}, 0, k}); };
   const bool firstVisit = !captured_.count("title");
   if (scene == "TitleScene") {
     wait(0.8f);
@@ -172,6 +173,9 @@ void AutoPlayer::PlanScreen(const std::string& scene) {
     for (int i = 0; i < 4; ++i) drag({0, -0.45f});
     wait(1.5f);
     shot("real_ending_scrolled");
+    key(Key::End);  // the way home waits at the end of the story
+    wait(1.0f);
+    shot("real_ending_end");
     press("HomeBtn");
   }
 }
@@ -190,6 +194,12 @@ void AutoPlayer::PlayScreen() {
     case K::Press:
       if (!PressButton(next.name) && next.name != "XBtn")
         screenPlan_.push_front(next);  // not there yet: try again a moment later
+      break;
+    case K::Key:
+      queue_.push_back({InputEvent::Type::KeyDown, {}, next.key});
+      captureAt_.push_back("");
+      queue_.push_back({InputEvent::Type::KeyUp, {}, next.key});
+      captureAt_.push_back("");
       break;
     case K::Drag: {
       const Vec2 middle{s.widthPx * 0.5f, s.heightPx * 0.55f};

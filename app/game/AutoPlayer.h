@@ -35,10 +35,11 @@ class AutoPlayer {
   void PlayCard();
   // The screens between runs: a few steps per screen, as a player looks around and leads on.
   struct ScreenStep {
-    enum class Kind : uint8_t { Wait, Capture, Press, Drag } kind;
+    enum class Kind : uint8_t { Wait, Capture, Press, Drag, Key } kind;
     std::string name;  // capture label or button name
     Vec2 dragShare;    // Drag: the finger's travel as a share of the screen
     int steps = 0;     // Wait: steps
+    ::Key key = ::Key::None;
   };
   void PlanScreen(const std::string& scene);
   void PlayScreen();
