@@ -12,7 +12,9 @@ std::vector<int> OpenResultScreen(const PlayerDataManager& outcome, UserDataMana
                                   PlayingDataSaveManager& saveMng) {
   saveMng.ChangeIsPlaying(false, true);
   std::vector<int> unlocked;
-  if (outcome.rankingNum != 1) return unlocked;
+  // The run banked a win: a victory, or the real ending (reached with islanders still alive).
+  const bool won = outcome.rankingNum == 1 || outcome.endingType == TYPE_ENDING_REAL;
+  if (!won) return unlocked;
   const int before = userData.unlockCharCnt;
   const std::map<int, bool> old = userData.characterUnlockDataDic;
   userData.RenewUnlockCharacter();
@@ -26,7 +28,8 @@ std::vector<int> OpenResultScreen(const PlayerDataManager& outcome, UserDataMana
 
 eEndingType PendingEnding(const UserDataManager& userData) {
   const auto all = [](const std::map<int, bool>& map) {
-    return !map.empty() && std::all_of(map.begin(), map.end(), [](const auto& e) { return e.second; });
+    return !map.empty() &&
+           std::all_of(map.begin(), map.end(), [](const auto& e) { return e.second; });
   };
   if (!userData.isShowRealEnding && all(userData.clueUnlockDataDic)) return TYPE_ENDING_REAL;
   if (!userData.isShowNormalEnding && all(userData.characterUnlockDataDic))

@@ -13,8 +13,9 @@ class PlayingDataSaveManager;
 class UserDataManager;
 
 namespace RunResult {
-// The result screen's start. Returns the ids of the islanders this victory unlocked, in id
-// order (none after a loss or when every islander was already unlocked).
+// The result screen's start. Returns the ids of the islanders this win unlocked (a victory or
+// the real ending, which banks a win too), in id order; none after a loss or when every
+// islander was already unlocked.
 std::vector<int> OpenResultScreen(const PlayerDataManager& outcome, UserDataManager& userData,
                                   PlayingDataSaveManager& saveMng);
 // The ending shown (NONE: nothing to mark) is stored as seen.

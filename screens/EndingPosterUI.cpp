@@ -1,8 +1,14 @@
 #include "screens/EndingPosterUI.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "common/Clips.h"
 #include "engine/core/TweenShortcuts.h"
 #include "engine/core/Ui.h"
+#include "engine/core/Widgets.h"
 #include "engine/core/World.h"
+#include "run/RunPorts.h"
 #include "shell/hud/GameHudLayout.h"
 
 namespace L = GameHudLayout;
@@ -16,16 +22,45 @@ const char* EndingPosterUI::LineFor(eEndingType type) {
 }
 
 void EndingPosterUI::SyncCardDeckUI(Node* cardDeckUiObj) {
+  if (cardImg_) return;
+  World& w = world();
   RectTransform* own = node().GetComponent<RectTransform>();
   if (!own) own = &node().AddComponent<RectTransform>();
+  own->Stretch();  // the poster's own rectangle is the screen
+
+  Node& window = node().AddChild("CardWindow");
+  RectTransform& wrt = window.AddComponent<RectTransform>();
+  window.AddComponent<RectMask>();
+  cardImg_ = &window.AddComponent<Image>();
+  cardImg_->sprite =
+      w.atlases().Find(w.atlases().AtlasId(L::kPosterCardAtlas), L::kPosterCardSprite);
+  cardImg_->color = cardImg_->sprite ? L::kWhite : L::kCream;
   const RectTransform* card =
       cardDeckUiObj ? cardDeckUiObj->GetComponent<RectTransform>() : nullptr;
-  if (!card) return;
-  own->anchorMin = card->anchorMin;
-  own->anchorMax = card->anchorMax;
-  own->pivot = card->pivot;
-  own->anchoredPosition = card->anchoredPosition;
-  own->sizeDelta = card->sizeDelta;
+  if (card) {
+    wrt.anchorMin = card->anchorMin;
+    wrt.anchorMax = card->anchorMax;
+    wrt.pivot = card->pivot;
+    wrt.anchoredPosition = card->anchoredPosition;
+    wrt.sizeDelta = card->sizeDelta;
+  }
+  windowSize_ = wrt.sizeDelta;
+
+  // The picture: centred on the screen, covering it, seen through the window.
+  Node& picture = window.AddChild("Poster");
+  picture.AddComponent<RectTransform>();
+  fullImg_ = &picture.AddComponent<Image>();
+  fullImg_->raycastTarget = false;
+  UiLayout::Run(w);
+  const float scale = wrt.scale() > 0 ? wrt.scale() : 1;
+  const ScreenSize& screen = w.screen();
+  const Vec2 screenCanvas{static_cast<float>(screen.widthPx) / scale,
+                          static_cast<float>(screen.heightPx) / scale};
+  const UiRect& r = wrt.rect();
+  pictureOffset_ = (Vec2{screen.widthPx / 2.0f, screen.heightPx / 2.0f} -
+                    Vec2{r.x + r.w * wrt.pivot.x, r.y + r.h * wrt.pivot.y}) *
+                   (1 / scale);
+  pictureSize_ = screenCanvas;
 }
 
 Text& EndingPosterUI::AddCaption(const char* name, const char* text, float fromTop,
@@ -46,36 +81,91 @@ Text& EndingPosterUI::AddCaption(const char* name, const char* text, float fromT
   return t;
 }
 
+void EndingPosterUI::RenewImgSpr() {
+  World& w = world();
+  const char* sprite = endingType == TYPE_ENDING_REAL ? "img_ending_real" : "img_ending_normal";
+  fullImg_->sprite = w.atlases().Find(w.atlases().AtlasId(L::kEndingAtlas), sprite);
+  fullImg_->color = fullImg_->sprite ? L::kWhite : L::kPosterFallback;
+  // Cover the screen keeping the picture's proportions.
+  if (const SpriteInfo* info = w.atlases().Info(fullImg_->sprite)) {
+    const float k = std::max(pictureSize_.x / static_cast<float>(info->w),
+                             pictureSize_.y / static_cast<float>(info->h));
+    pictureSize_ = {static_cast<float>(info->w) * k, static_cast<float>(info->h) * k};
+  }
+}
+
+void EndingPosterUI::Init() {
+  fullImg_->node().GetComponent<RectTransform>()->sizeDelta = pictureSize_;
+  fullImg_->node().GetComponent<RectTransform>()->anchoredPosition = pictureOffset_;
+  fullImg_->node().SetActive(false);
+}
+
+void EndingPosterUI::SetFlip(float deg) {
+  flipDeg_ = deg;
+  const float c = std::cos(deg * kDegToRad);
+  RectTransform* wrt = cardImg_->node().GetComponent<RectTransform>();
+  wrt->sizeDelta.x = windowSize_.x * c;
+  RectTransform* prt = fullImg_->node().GetComponent<RectTransform>();
+  prt->sizeDelta.x = pictureSize_.x * c;
+  prt->anchoredPosition.x = pictureOffset_.x * c;
+  world().RequestRedraw();
+}
+
+void EndingPosterUI::SetWindowSize(Vec2 size) {
+  cardImg_->node().GetComponent<RectTransform>()->sizeDelta = size;
+  world().RequestRedraw();
+}
+
+void EndingPosterUI::StartAction() {
+  World& w = world();
+  const auto getFlip = [this] { return flipDeg_; };
+  const auto setFlip = [this](float d) { SetFlip(d); };
+  RectTransform* wrt = cardImg_->node().GetComponent<RectTransform>();
+  const float scale = wrt->scale() > 0 ? wrt->scale() : 1;
+  const Vec2 grown = Vec2{static_cast<float>(w.screen().widthPx) / scale,
+                          static_cast<float>(w.screen().heightPx) / scale} *
+                     L::kPosterGrowScreens;
+  Sequence& s = w.tweens().NewSequence();
+  s.SetTarget(this);
+  s.PrependInterval(L::kPosterWaitSec);
+  s.PrependInterval(L::kPosterWaitSec);
+  s.Append(Tween::To(getFlip, setFlip, -90, L::kPosterFlipInSec).SetEase(Ease::InCubic));
+  s.AppendCallback([this] {
+    fullImg_->node().SetActive(true);
+    cardImg_->enabled = false;  // it only masks now: the face is the picture behind it
+  });
+  s.Append(Tween::To(getFlip, setFlip, 0, L::kPosterFlipOutSec).SetEase(Ease::OutCubic));
+  s.AppendInterval(L::kPosterHoldSec);
+  s.Append(Tween::To([wrt] { return wrt->sizeDelta; }, [this](Vec2 v) { SetWindowSize(v); }, grown,
+                     L::kPosterGrowSec)
+               .SetEase(Ease::OutCubic));
+  s.AppendCallback([this, &w] {
+    TweenShortcuts::Fade(w, *title_, 1, L::kPosterCaptionFadeSec);
+    TweenShortcuts::Fade(w, *line_, 1, L::kPosterCaptionFadeSec);
+  });
+  s.AppendInterval(L::kPosterEndWaitSec);
+  s.AppendCallback([this] { Finish(); });
+}
+
 void EndingPosterUI::Open() {
   if (opened_) return;
   opened_ = true;
-  World& w = world();
-  if (!node().GetComponent<RectTransform>()) node().AddComponent<RectTransform>();
-
-  Node& pictureNode = node().AddChild("Poster");
-  pictureNode.AddComponent<RectTransform>().Stretch();
-  poster_ = &pictureNode.AddComponent<Image>();
-  const char* sprite = endingType == TYPE_ENDING_REAL ? "img_ending_real" : "img_ending_normal";
-  poster_->sprite = w.atlases().Find(w.atlases().AtlasId(L::kEndingAtlas), sprite);
-  poster_->color = poster_->sprite ? L::kWhite : L::kPosterFallback;
-  poster_->color.a = 0;
-  poster_->raycastTarget = true;  // a tap anywhere on it closes it
-
-  Text& title =
-      AddCaption("Title", TitleFor(endingType), L::kPosterTitleFromTop, L::kPosterTitleFontSize);
-  Text& line =
-      AddCaption("Line", LineFor(endingType), L::kPosterLineFromTop, L::kPosterLineFontSize);
-
-  TweenShortcuts::Fade(w, *poster_, 1, L::kPosterFadeSec);
-  TweenShortcuts::Fade(w, title, 1, L::kPosterFadeSec);
-  TweenShortcuts::Fade(w, line, 1, L::kPosterFadeSec);
-  w.scheduler().Invoke(this, "EndingCallBack", L::kPosterAutoCloseSec, [this] { Finish(); });
-  w.RequestRedraw();
+  if (!cardImg_) SyncCardDeckUI(nullptr);
+  title_ =
+      &AddCaption("Title", TitleFor(endingType), L::kPosterTitleFromTop, L::kPosterTitleFontSize);
+  line_ = &AddCaption("Line", LineFor(endingType), L::kPosterLineFromTop, L::kPosterLineFontSize);
+  RenewImgSpr();
+  Init();
+  StartAction();
+  if (sound) {
+    sound->Stop_Bgm();
+    sound->PlayBgm(endingType == TYPE_ENDING_REAL ? Clips::clear_sfx : Clips::title_Bgm);
+  }
+  world().RequestRedraw();
 }
 
 void EndingPosterUI::Finish() {
   if (finished_ || !opened_) return;
   finished_ = true;
-  world().scheduler().CancelInvoke(this, "EndingCallBack");
   if (onEndingCallBack) onEndingCallBack();
 }

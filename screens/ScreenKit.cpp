@@ -54,6 +54,18 @@ Button& AddButton(Node& parent, const char* name, const std::string& label, Vec2
   return button;
 }
 
+Image& AddSprite(Node& parent, const char* name, uint32_t atlasId, const char* sprite,
+                 Vec2 anchoredPosition, float scale) {
+  Node& node = parent.AddChild(name);
+  node.AddComponent<RectTransform>().anchoredPosition = anchoredPosition;
+  node.localScale = {scale, scale, 1};
+  Image& image = node.AddComponent<Image>();
+  image.sprite = parent.world()->atlases().Find(atlasId, sprite);
+  image.SetNativeSize();
+  image.raycastTarget = false;
+  return image;
+}
+
 std::string GroupThousands(long long value) {
   const bool negative = value < 0;
   unsigned long long magnitude = negative ? 0ull - static_cast<unsigned long long>(value)

@@ -10,6 +10,7 @@
 
 class Button;
 class GameServices;
+class Image;
 class Node;
 class SceneChangeEffectCanvas;
 class SoundManager;
@@ -33,6 +34,11 @@ enum class ButtonStyle : uint8_t { Primary, Secondary };
 // A pill button with a centred label; anchoredPosition and size in canvas units.
 Button& AddButton(Node& parent, const char* name, const std::string& label, Vec2 anchoredPosition,
                   Vec2 size, uint32_t fontId, ButtonStyle style = ButtonStyle::Primary);
+
+// A picture at its sprite's size, scaled, that lets the pointer through; anchoredPosition in
+// canvas units from the parent's centre.
+Image& AddSprite(Node& parent, const char* name, uint32_t atlasId, const char* sprite,
+                 Vec2 anchoredPosition, float scale = 1);
 
 // 1250 -> "1,250", -1250 -> "-1,250".
 std::string GroupThousands(long long value);

@@ -18,4 +18,9 @@ inline constexpr Box kClueText{{900, 330}, 44};
 inline constexpr Box kClueName{{420, 60}, 44};
 // An islander's closing line under their figure in the credits.
 inline constexpr Box kClosingTalk{{1000, 130}, 46};
+// One line of the real ending's story under its picture (one row each).
+inline constexpr Box kRealEndingLine{{1100, 76}, 48};
+// The real ending's heading and the line under it.
+inline constexpr Box kRealEndingTitle{{1100, 150}, 110};
+inline constexpr Box kRealEndingSubtitle{{1100, 90}, 56};
 }  // namespace ScreenTextBoxes

@@ -37,6 +37,10 @@ inline constexpr float kFigureScale = 1.05f;
 inline constexpr Vec2 kCardNamePos{0, -262};
 inline constexpr Vec2 kCardNameSize{440, 80};
 inline constexpr float kCardNameFontSize = 50;
+// A taller screen grows the card into its extra height: by 1 / kCardGrowPer of the extra
+// canvas height, up to kCardMaxGrow.
+inline constexpr float kCardGrowPer = 1400;
+inline constexpr float kCardMaxGrow = 1.3f;
 
 // Figures: collection rate, islanders, clues, each with its caption above.
 inline constexpr float kStatsFromBottom = 720;

@@ -1,5 +1,6 @@
 #include "screens/TitleUiCanvas.h"
 
+#include <algorithm>
 #include <string>
 
 #include "common/Clips.h"
@@ -67,13 +68,8 @@ void TitleUiCanvas::BuildScene(World& w, Node& root, uint32_t fontId) {
   plate.sprite = w.atlases().Find(titleAtlas, "img_key_bg");
   plate.SetNativeSize();
   plate.raycastTarget = false;
-  Node& keyIcon = keyPlate.AddChild("KeyIcon");
-  keyIcon.AddComponent<RectTransform>().anchoredPosition = L::kKeyIconPos;
-  keyIcon.localScale = {L::kKeyIconScale, L::kKeyIconScale, 1};
-  Image& icon = keyIcon.AddComponent<Image>();
-  icon.sprite = w.atlases().Find(titleAtlas, "btn_keypoint");
-  icon.SetNativeSize();
-  icon.raycastTarget = false;
+  ScreenKit::AddSprite(keyPlate, "KeyIcon", titleAtlas, "btn_keypoint", L::kKeyIconPos,
+                       L::kKeyIconScale);
   ui.keyCntText = &AddTextWidget(keyPlate, "KeyCntText", L::kKeyTextPos, L::kKeyTextSize,
                                  L::kKeyFontSize, fontId, L::kInk);
   ui.keyCntText->wrap = false;
@@ -106,7 +102,7 @@ void TitleUiCanvas::BuildScene(World& w, Node& root, uint32_t fontId) {
   logo.raycastTarget = false;
   if (RectTransform* rt = logoNode.GetComponent<RectTransform>(); rt->sizeDelta.x > L::kLogoWidth)
     rt->sizeDelta = rt->sizeDelta * (L::kLogoWidth / rt->sizeDelta.x);
-  TitleCardUi::Create(canvasNode, fontId);
+  ui.card_ = &TitleCardUi::Create(canvasNode, fontId).node();
 
   // Figures.
   ui.winCntNumTextObj =
@@ -167,6 +163,20 @@ void TitleUiCanvas::Start() {
   // Replaces whatever was registered: the key label follows every key change from now on.
   p.onCallRenewKeyCnt = [this] { RenewKeyCntText(); };
   sceneChangeEffectCanvasObj = SceneChangeEffectCanvas::Find(world());
+}
+
+void TitleUiCanvas::Update(float) {
+  if (fittedScreen_ != world().screenGeneration()) FitCard();
+}
+
+void TitleUiCanvas::FitCard() {
+  fittedScreen_ = world().screenGeneration();
+  const ScreenSize& s = world().screen();
+  const float canvasHeight = static_cast<float>(s.heightPx) / Canvas::ScaleFactor(s);
+  const float grow = std::clamp(1 + (canvasHeight - Canvas::kReferenceHeight) / L::kCardGrowPer,
+                                1.0f, L::kCardMaxGrow);
+  card_->localScale = {grow, grow, 1};
+  world().RequestRedraw();
 }
 
 void TitleUiCanvas::OnDestroy() {

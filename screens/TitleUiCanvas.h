@@ -44,6 +44,7 @@ class TitleUiCanvas final : public Component {
   std::function<void(Node&canvas, uint32_t fontId)> openClueCollection, openCharacterCollection;
 
   void Start() override;
+  void Update(float dtSec) override;
   void OnDestroy() override;
 
   void RenewWinCntNumText();
@@ -61,5 +62,10 @@ class TitleUiCanvas final : public Component {
  private:
   UserDataManager& profile() const;
   SoundManager& sound() const;
+  // Grows the title card into a tall screen's extra height.
+  void FitCard();
+
   eEndingType pending_ = TYPE_ENDING_NONE;
+  Node* card_ = nullptr;
+  uint64_t fittedScreen_ = ~0ull;
 };

@@ -1,11 +1,13 @@
 #include "shell/SettingPanelUi.h"
 
 #include "common/Check.h"
+#include "common/Clips.h"
 #include "content/AssetManager.h"
 #include "engine/core/Ui.h"
 #include "engine/core/Widgets.h"
 #include "engine/core/World.h"
 #include "shell/GameServices.h"
+#include "shell/SceneChangeEffectCanvas.h"
 #include "shell/SoundManager.h"
 
 void SettingPanelUi::Start() {
@@ -42,4 +44,10 @@ void SettingPanelUi::OnSfxToggle() {
   isSfxOn = sfxToggle && sfxToggle->isOn;
   Renew(sfxToggle, isSfxOn, "btn_sfx_on", "btn_sfx_off");
   sound_->ChangeSfxMute(!isSfxOn);
+}
+
+void SettingPanelUi::OnTitleBtn() {
+  SceneChangeEffectCanvas* fade = SceneChangeEffectCanvas::Find(world());
+  LI_CHECK(fade, "the host makes the fade before any scene");
+  if (fade->FadeToScene("TitleScene", kLeaveFadeSec)) sound_->PlaySfx(Clips::click_sfx);
 }

@@ -79,10 +79,8 @@ void AutoPlayer::Step() {
   const std::string& scene = world_.activeSceneName();
   if (scene == GameScene::kName)
     PlayCard();
-  else if (scene == "TitleScene")
-    PressButton("StartBtn");
-  else if (scene == "ResultScene")
-    PressButton("NextBtn");
+  else
+    PlayScreen();
   if (++idleSteps_ > kStuckSteps) {
     std::fprintf(stderr, "autoplay: nothing to do in %s for a minute\n", scene.c_str());
     stuck_ = done_ = true;
@@ -123,17 +121,111 @@ void AutoPlayer::PlayCard() {
   Drag(from, to, label.empty() ? 4 : 24, captured_.count(label) ? "" : label);
 }
 
-void AutoPlayer::PressButton(const char* name) {
+void AutoPlayer::PlanScreen(const std::string& scene) {
+  using K = ScreenStep::Kind;
+  screen_ = scene;
+  screenPlan_.clear();
+  const auto wait = [this](float sec) {
+    screenPlan_.push_back({K::Wait, "", {}, static_cast<int>(sec * 60)});
+  };
+  const auto shot = [this](const std::string& label) {
+    screenPlan_.push_back({K::Capture, label, {}});
+  };
+  const auto press = [this](const std::string& name) {
+    screenPlan_.push_back({K::Press, name, {}});
+  };
+  const auto drag = [this](Vec2 share) { screenPlan_.push_back({K::Drag, "", share}); };
+  const auto key = [this](::Key k) { screenPlan_.push_back({K::Key, "", {}, 0, k}); };
+  const bool firstVisit = !captured_.count("title");
+  if (scene == "TitleScene") {
+    wait(0.8f);
+    shot("title");
+    if (firstVisit) {  // the collections once: open, look, scroll, close
+      for (const char* button : {"CharacterBtn", "ClueBtn"}) {
+        press(button);
+        wait(1.0f);
+        shot(std::string(button) == "CharacterBtn" ? "character_collection" : "clue_collection");
+        drag({0, -0.35f});
+        wait(1.0f);
+        shot(std::string(button) == "CharacterBtn" ? "character_collection_scrolled"
+                                                   : "clue_collection_scrolled");
+        press("XBtn");
+        wait(0.5f);
+      }
+    }
+    press("StartBtn");
+  } else if (scene == "ResultScene") {
+    wait(3.2f);  // the fade-in, and the button
+    shot("result");
+    press("XBtn");  // the new islanders' pop-up, when a win opened some
+    wait(0.5f);
+    press("MainBtn");
+  } else if (scene == "EndingScene") {
+    wait(1.0f);
+    shot("credits");
+    for (int i = 0; i < 3; ++i) drag({-0.6f, 0});
+    wait(1.5f);
+    shot("credits_scrolled");
+    press("HomeBtn");
+  } else if (scene == "EndingScene_Real") {
+    wait(1.0f);
+    shot("real_ending");
+    for (int i = 0; i < 4; ++i) drag({0, -0.45f});
+    wait(1.5f);
+    shot("real_ending_scrolled");
+    key(Key::End);  // the way home waits at the end of the story
+    wait(1.0f);
+    shot("real_ending_end");
+    press("HomeBtn");
+  }
+}
+
+void AutoPlayer::PlayScreen() {
+  const std::string& scene = world_.activeSceneName();
+  if (scene != screen_) PlanScreen(scene);
+  if (screenPlan_.empty()) return;  // the screen is leaving
+  const ScreenStep next = screenPlan_.front();
+  screenPlan_.pop_front();
+  using K = ScreenStep::Kind;
+  const ScreenSize& s = world_.screen();
+  switch (next.kind) {
+    case K::Wait: waitSteps_ = next.steps; break;
+    case K::Capture: CaptureOnce(next.name); break;
+    case K::Press:
+      if (!PressButton(next.name) && next.name != "XBtn")
+        screenPlan_.push_front(next);  // not there yet: try again a moment later
+      break;
+    case K::Key:
+      queue_.push_back({InputEvent::Type::KeyDown, {}, next.key});
+      captureAt_.push_back("");
+      queue_.push_back({InputEvent::Type::KeyUp, {}, next.key});
+      captureAt_.push_back("");
+      break;
+    case K::Drag: {
+      const Vec2 middle{s.widthPx * 0.5f, s.heightPx * 0.55f};
+      const Vec2 travel{next.dragShare.x * s.widthPx, next.dragShare.y * s.heightPx};
+      Drag(middle - travel * 0.5f, middle + travel * 0.5f, 0, "");
+      break;
+    }
+  }
+  idleSteps_ = 0;
+}
+
+bool AutoPlayer::PressButton(const std::string& name) {
   Node* n = world_.FindNode(name);
-  RectTransform* rt = n ? n->GetComponent<RectTransform>() : nullptr;
-  if (!rt || rt->rect().w <= 0) return;
+  RectTransform* rt = n && n->ActiveInHierarchy() ? n->GetComponent<RectTransform>() : nullptr;
+  if (!rt || rt->rect().w <= 0) {
+    waitSteps_ = 30;
+    return false;
+  }
   const UiRect& r = rt->rect();
   const Vec2 at = UiLayout::ToTopLeft({r.x + r.w / 2, r.y + r.h / 2}, world_.screen().heightPx);
   queue_.push_back({InputEvent::Type::PointerDown, at});
   captureAt_.push_back("");
   queue_.push_back({InputEvent::Type::PointerUp, at});
   captureAt_.push_back("");
-  waitSteps_ = 120;  // the fade to the next screen
+  waitSteps_ = 30;
+  return true;
 }
 
 void AutoPlayer::Drag(Vec2 from, Vec2 to, int holdSteps, const std::string& captureLabel) {

@@ -33,7 +33,17 @@ class AutoPlayer {
  private:
   void CountAnswers();
   void PlayCard();
-  void PressButton(const char* name);
+  // The screens between runs: a few steps per screen, as a player looks around and leads on.
+  struct ScreenStep {
+    enum class Kind : uint8_t { Wait, Capture, Press, Drag, Key } kind;
+    std::string name;  // capture label or button name
+    Vec2 dragShare;    // Drag: the finger's travel as a share of the screen
+    int steps = 0;     // Wait: steps
+    ::Key key = ::Key::None;
+  };
+  void PlanScreen(const std::string& scene);
+  void PlayScreen();
+  bool PressButton(const std::string& name);
   void Drag(Vec2 from, Vec2 to, int holdSteps, const std::string& captureLabel);
   void CaptureOnce(const std::string& label);
 
@@ -49,6 +59,8 @@ class AutoPlayer {
   int finishSteps_ = -1;
   const Node* lastCard_ = nullptr;
   std::set<std::string> captured_;
+  std::string screen_;  // the scene the plan is for
+  std::deque<ScreenStep> screenPlan_;
   std::string pendingCapture_;
   bool done_ = false, stuck_ = false;
 };

@@ -1,5 +1,5 @@
-// Scenes that stand in until their screens are built: the splash (the real decision), a
-// title with a start button, and a game scene placeholder.
+// The game's scenes by name: the splash (the decision where to start), the title, the game,
+// the result and the two ending scenes.
 #pragma once
 
 class World;

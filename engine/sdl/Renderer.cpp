@@ -306,8 +306,14 @@ bool Renderer::SavePng(const std::filesystem::path& file) {
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
   if (!surface) return false;
+  // The whole window, side bars included: reading goes through the viewport, so it is opened
+  // to the window for the read.
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer_, &viewport);
+  SDL_RenderSetViewport(renderer_, nullptr);
   bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
                                  surface->pitch) == 0;
+  SDL_RenderSetViewport(renderer_, &viewport);
   if (ok) {
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);

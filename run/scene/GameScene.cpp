@@ -113,6 +113,7 @@ void Build(World& w, Node& root, uint32_t fontId) {
   SoundManager* sound = SoundManager::existing(w);
   LI_CHECK(sound, "the host makes the sound player before any scene");
   ports.sound = sound;
+  ui.sound = sound;
   ports.director = &director;
   run.Create({services.tables(), services.userData(), services.playerData(), services.playingData(),
               services.random()},

@@ -195,8 +195,16 @@ BottomPanelUi& HudBuilder::BottomPanel(Node& canvas) const {
   settings.bgObj = &setting;
   settings.bgmToggle =
       &SoundToggle(setting, "BgmToggle", -L::kToggleX, "btn_sound_on", "btn_sound_off", "배경음");
-  settings.sfxToggle =
-      &SoundToggle(setting, "SfxToggle", L::kToggleX, "btn_sfx_on", "btn_sfx_off", "효과음");
+  settings.sfxToggle = &SoundToggle(setting, "SfxToggle", 0, "btn_sfx_on", "btn_sfx_off", "효과음");
+  // The way back to the title: the run stays saved and goes on from the title's start.
+  Node& home = Widget(setting, "TitleBtn", {L::kToggleX, L::kToggleY}, L::kToggleSize);
+  Image& homeImage = AddImage(home, "btn_home", L::kToggleFallback, true);
+  Button& homeButton = home.AddComponent<Button>();
+  homeButton.targetGraphic = &homeImage;
+  homeButton.onClick = [&settings] { settings.OnTitleBtn(); };
+  Node& homeLabel =
+      Widget(setting, "TitleBtnLabel", {L::kToggleX, L::kToggleLabelY}, L::kToggleLabelSize);
+  AddText(homeLabel, "타이틀로", L::kToggleLabelFontSize, L::kPanelTextColor);
 
   Node& bar = Widget(panelNode, "SettingBarBtn", {0, 0}, L::kBarSize);
   Image& barImage = AddImage(bar, "btn_setting_bar", L::kBarFallback, true);

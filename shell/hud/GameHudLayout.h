@@ -108,7 +108,7 @@ inline constexpr Vec2 kSettingTitlePos{0, 80};
 inline constexpr Vec2 kSettingTitleSize{400, 56};
 inline constexpr float kSettingTitleFontSize = 44;
 inline constexpr Vec2 kToggleSize{150, 150};
-inline constexpr float kToggleX = 170;
+inline constexpr float kToggleX = 320;  // music at -x, effects at 0, the title at +x
 inline constexpr float kToggleY = -50;
 inline constexpr float kToggleLabelY = -160;
 inline constexpr Vec2 kToggleLabelSize{260, 48};
@@ -130,13 +130,23 @@ inline constexpr float kReferenceAspect = 1.7777778f;  // height / width
 inline constexpr float kSpeakerGap = 47;  // between the card's lower edge and the name line
 
 // ---- Ending poster ----
-inline constexpr float kPosterFadeSec = 0.6f;
-inline constexpr float kPosterAutoCloseSec = 3.5f;
-inline constexpr float kPosterTitleFromTop = 150;
-inline constexpr float kPosterTitleFontSize = 72;
-inline constexpr float kPosterLineFromTop = 235;
-inline constexpr float kPosterLineFontSize = 38;
-inline constexpr float kPosterTextMargin = 40;  // each side
+// The timeline from the poster's start: two waits of a second, a flip edge-on and back (the
+// picture shows at the edge), a wait, the window grows to twice the screen, a wait, done.
+inline constexpr float kPosterWaitSec = 1.0f;         // twice
+inline constexpr float kPosterFlipInSec = 0.5f;       // to -90 degrees, cubic in
+inline constexpr float kPosterFlipOutSec = 0.4f;      // back to 0, cubic out
+inline constexpr float kPosterHoldSec = 1.0f;         // before the window grows
+inline constexpr float kPosterGrowSec = 1.3f;         // cubic out
+inline constexpr float kPosterEndWaitSec = 1.0f;      // before the call-back
+inline constexpr float kPosterGrowScreens = 2.0f;     // the window's final size, in screens
+inline constexpr float kPosterCaptionFadeSec = 0.6f;  // once the whole picture shows
+inline constexpr float kPosterTitleFromTop = 170;
+inline constexpr float kPosterTitleFontSize = 84;
+inline constexpr float kPosterLineFromTop = 270;
+inline constexpr float kPosterLineFontSize = 46;
+inline constexpr float kPosterTextMargin = 60;  // each side
 inline constexpr Color kPosterFallback = kDeepSea;
 inline constexpr Color kPosterTextColor = kCream;
+inline constexpr const char* kPosterCardAtlas = "cards_frame";
+inline constexpr const char* kPosterCardSprite = "card_back";
 }  // namespace GameHudLayout

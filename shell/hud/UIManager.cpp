@@ -163,6 +163,7 @@ void UIManager::GenerateEndingPoster(eEndingType endingType) {
   poster.fontId = fontId;
   poster.SyncCardDeckUI(cardDeckUiObj);
   poster.onEndingCallBack = onChangeResultScene;
+  poster.sound = sound;
   poster.Open();
 }
 

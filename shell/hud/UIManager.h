@@ -29,6 +29,7 @@ class UIManager final : public Component, public IGameHud {
   std::function<void()> onChangeResultScene;           // the director's move to the results
   PlayerDataManager* playerData = nullptr;
   uint32_t fontId = 1;
+  ISoundPlayer* sound = nullptr;  // the ending poster's music
 
   // Start-up, before the first card: the gauges at the saved values, the survivor count,
   // the tall-screen offsets and the card widget's size for the camera. The layout is worked

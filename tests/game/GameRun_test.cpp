@@ -19,12 +19,14 @@
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
 #include "game/GameSceneHarness.h"
+#include "game/RunMoves.h"
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/UserDataManager.h"
 #include "run/PlayerDataManager.h"
 #include "run/RunSession.h"
 #include "run/scene/GameDirector.h"
 #include "run/scene/GameRun.h"
+#include "screens/ResultUiMng.h"
 #include "shell/GameServices.h"
 #include "shell/hud/StateIcon.h"
 #include "shell/hud/StateUi.h"
@@ -36,25 +38,6 @@ using Options = GameSceneHarness::Options;
 
 const SituationInformation& Current(GameSceneHarness& g) {
   return *g.session().situationMng.nowSituationData.situationInfo;
-}
-
-eCardType TopKind(GameSceneHarness& g) {
-  return g.control().controlCardType;
-}
-
-// Empties a gauge and answers so that it stays empty: the step finds the player dead.
-void DieOnTheNextAnswer(GameSceneHarness& g) {
-  ASSERT_TRUE(g.AnswerFatally());
-  // A clue found by that answer comes first; the empty gauge is found right after it.
-  if (TopKind(g) == TYPE_CARD_CLUEITEM) {
-    ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_LEFT));
-  }
-}
-
-// Clears the deck for a card the test deals itself (an answered card would have flown off).
-void TakeAwayTheTopCard(GameSceneHarness& g) {
-  g.world().Destroy(*g.topCard());
-  g.Step();
 }
 
 TEST(GameRun, DyingOffersTheRebirthStoneOnceUsedItRevives) {
@@ -230,22 +213,6 @@ TEST(GameRun, AClueCardUnlocksItsClue) {
   EXPECT_EQ(TopKind(g), TYPE_CARD_PLAYING);
 }
 
-// Cuts the cast down to the current speaker and plays until that islander's death: a victory.
-void WinTheRun(GameSceneHarness& g) {
-  ASSERT_TRUE(g.WaitForControllableCard());
-  CharacterManager& cast = g.session().characterMng;
-  const int speaker = g.session().situationMng.nowSituationData.characterId;
-  const std::vector<int> alive = cast.surviveCharacterIdList;
-  for (int id : alive)
-    if (id != speaker) cast.KillCharacter(id);
-  ASSERT_EQ(cast.survivalCnt, 1);
-  g.playerData().nextDieDay = g.playerData().dayCnt + 1;
-  for (int i = 0; i < 80 && TopKind(g) != TYPE_CARD_NPCDIE; ++i)
-    ASSERT_TRUE(g.Answer(i % 2 ? TYPE_CHOICESSTATE_LEFT : TYPE_CHOICESSTATE_RIGHT));
-  ASSERT_EQ(TopKind(g), TYPE_CARD_NPCDIE);
-  ASSERT_TRUE(g.Answer(TYPE_CHOICESSTATE_LEFT));
-}
-
 TEST(GameRun, TheLastIslandersDeathIsAVictory) {
   GameSceneHarness g(Options{});
   ASSERT_TRUE(g.ok());
@@ -273,8 +240,13 @@ TEST(GameRun, AWinUnlocksTheNextTenIslandersForTheNextRun) {
   EXPECT_EQ(profile.unlockCharCnt, 30);
   for (int id = 2; id <= 32; ++id)  // islanders are 2 to 101: 2 to 31 are open now
     EXPECT_EQ(profile.characterUnlockDataDic[id], id <= 31) << id;
-  EXPECT_EQ(g.TextOf("NewIslanders"), "새로운 섬사람 10명을 만날 수 있습니다");
-  ASSERT_TRUE(g.TapWidget("NextBtn"));
+  const ResultUiMng* result = g.world().FindNode("Canvas")->GetComponent<ResultUiMng>();
+  ASSERT_NE(result, nullptr);
+  std::vector<int> opened;
+  for (int id = 22; id <= 31; ++id) opened.push_back(id);
+  EXPECT_EQ(result->newCharacterIds(), opened);
+  g.StepSec(2.5f);  // the button leads on once it has faded in
+  ASSERT_TRUE(g.TapWidget("MainBtn"));
   g.StepSec(1.5f);
   ASSERT_EQ(g.world().activeSceneName(), "TitleScene");
   ASSERT_TRUE(g.TapWidget("StartBtn"));

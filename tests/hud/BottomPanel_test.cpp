@@ -5,6 +5,7 @@
 #include "shell/SettingPanelUi.h"
 #include "shell/hud/BottomPanelBarBtnUi.h"
 #include "shell/hud/BottomPanelUi.h"
+#include "shell/hud/GameHudLayout.h"
 
 namespace {
 using hud_test::HudScene;
@@ -58,7 +59,7 @@ TEST(BottomPanel, WhileUpEveryTouchElsewhereIsSwallowedAndATapLowersIt) {
   }
   // The panel's own widgets stay on top of the layer.
   Node* sound = p.ui.settingPanelObj->Find("BgmToggle");
-  EXPECT_EQ(WidgetAt(s.world, {621 - 170, 2208 - 250}), sound);
+  EXPECT_EQ(WidgetAt(s.world, {621 - GameHudLayout::kToggleX, 2208 - 250}), sound);
 
   s.Tap({621, 1104});
   EXPECT_FALSE(p.ui.isPanelUp);

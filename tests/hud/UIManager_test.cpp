@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "common/Clips.h"
+
 #include <string>
 
 #include "common/KeyValueStore.h"
@@ -9,6 +11,7 @@
 #include "persistence/UserDataManager.h"
 #include "run/CharacterManager.h"
 #include "screens/EndingPosterUI.h"
+#include "shell/SoundManager.h"
 #include "shell/hud/BottomPanelUi.h"
 #include "shell/hud/SurviveCntUi.h"
 
@@ -125,45 +128,62 @@ TEST(GameOver, HidesTheSpeakerAndPutsTheBottomPanelAway) {
   EXPECT_FLOAT_EQ(s.Rect(&panel.node()).anchoredPosition.y, GameHudLayout::kPanelHiddenY);
 }
 
-TEST(EndingPoster, ShowsOnTheCardAndCallsBackOnceByTimeOrTap) {
-  struct Case {
-    eEndingType type;
-    float tapAtSec;  // < 0: no tap
-    float calledAtSec;
-  };
-  for (const Case c : {Case{TYPE_ENDING_NORMAL, -1, 3.5f}, Case{TYPE_ENDING_REAL, 1.0f, 1.0f}}) {
-    SCOPED_TRACE(c.type);
+// The poster's timeline: still for 2 s, edge-on at 2.5 s (the picture shows from there), flat
+// again at 2.9 s, the window grows from 3.9 s to 5.2 s to twice the screen, the call-back once
+// at 6.2 s; the music starts with the poster.
+TEST(EndingPoster, FlipsGrowsAndCallsBackOnItsTimeline) {
+  for (eEndingType type : {TYPE_ENDING_NORMAL, TYPE_ENDING_REAL}) {
+    SCOPED_TRACE(type);
     HudScene s;
+    SoundManager& sound = *SoundManager::existing(s.world);
+    s.hud->sound = &sound;
     int calls = 0;
     s.hud->onChangeResultScene = [&calls] { ++calls; };
-    s.hud->GenerateEndingPoster(c.type);
+    s.hud->GenerateEndingPoster(type);
     Node* node = s.canvas->children().back().get();
     EndingPosterUI& poster = *node->GetComponent<EndingPosterUI>();
     EXPECT_EQ(node->localPosition, (Vec3{0, 0, 1}));
-    EXPECT_EQ(s.Rect(node).sizeDelta, hud_test::kCardSize);
-    EXPECT_EQ(s.Rect(node).anchoredPosition, hud_test::kCardPos);
-    const char* sprite = c.type == TYPE_ENDING_REAL ? "img_ending_real" : "img_ending_normal";
+    Node* window = node->Find("CardWindow");
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(s.Rect(window).sizeDelta, hud_test::kCardSize);  // over the card exactly
+    EXPECT_EQ(s.Rect(window).anchoredPosition, hud_test::kCardPos);
+    const char* sprite = type == TYPE_ENDING_REAL ? "img_ending_real" : "img_ending_normal";
     EXPECT_EQ(poster.posterImage()->sprite,
               s.world.atlases().Find(s.world.atlases().AtlasId("ui_endings"), sprite));
-    s.StepFor(0.6f);
-    EXPECT_FLOAT_EQ(poster.posterImage()->color.a, 1);
-    const Text* title = node->Find("Title")->GetComponent<Text>();
-    EXPECT_EQ(title->text, c.type == TYPE_ENDING_REAL ? "진짜 엔딩" : "엔딩");
+    EXPECT_EQ(sound.musicClip(), type == TYPE_ENDING_REAL ? Clips::clear_sfx : Clips::title_Bgm);
+
+    float now = 0;
+    const auto at = [&](float sec) {
+      s.StepFor(sec - now);
+      now = sec;
+    };
+    at(1.95f);
+    EXPECT_FLOAT_EQ(poster.flipDeg(), 0);
+    EXPECT_FALSE(poster.posterImage()->node().activeSelf());
+    at(2.25f);
+    EXPECT_LT(poster.flipDeg(), -5);
+    EXPECT_GT(poster.flipDeg(), -45);  // cubic in: slow at first
+    EXPECT_LT(s.Rect(window).sizeDelta.x, hud_test::kCardSize.x);
+    EXPECT_FALSE(poster.posterImage()->node().activeSelf());
+    at(2.55f);
+    EXPECT_TRUE(poster.posterImage()->node().activeSelf());
+    EXPECT_FALSE(poster.cardImg()->enabled);  // the window only masks now
+    at(2.95f);
+    EXPECT_FLOAT_EQ(poster.flipDeg(), 0);
+    at(3.85f);
+    EXPECT_EQ(s.Rect(window).sizeDelta, hud_test::kCardSize);
+    at(5.25f);
+    EXPECT_EQ(s.Rect(window).sizeDelta, (Vec2{2 * 1242, 2 * 2208}));
+    at(6.15f);
+    EXPECT_EQ(calls, 0);
+    at(6.25f);
+    EXPECT_EQ(calls, 1);
+    at(9);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FLOAT_EQ(node->Find("Title")->GetComponent<Text>()->color.a, 1);
     EXPECT_LE(SurviveCntUi::TextWidth(node->Find("Line")->GetComponent<Text>()->text,
                                       GameHudLayout::kPosterLineFontSize),
-              hud_test::kCardSize.x - 2 * GameHudLayout::kPosterTextMargin);
-
-    const float until = c.tapAtSec >= 0 ? c.tapAtSec : c.calledAtSec;
-    s.StepFor(until - 0.6f - 1.0f / 60);
-    EXPECT_EQ(calls, 0);
-    if (c.tapAtSec >= 0)
-      s.Tap({621, 1104});
-    else
-      s.world.Step();
-    EXPECT_EQ(calls, 1);
-    s.Tap({621, 1104});
-    s.StepFor(4);
-    EXPECT_EQ(calls, 1);
+              1242 - 2 * GameHudLayout::kPosterTextMargin);
   }
 }
 
@@ -184,7 +204,7 @@ TEST(GameHud, WorksWithoutItsPictures) {
   s.StepFor(1.0f);
   EXPECT_EQ(food.fillImage()->color, food.originColor);
   s.hud->GenerateEndingPoster(TYPE_ENDING_REAL);
-  s.StepFor(0.6f);
+  s.StepFor(3.0f);
   EXPECT_EQ(s.canvas->children().back()->GetComponent<EndingPosterUI>()->posterImage()->color,
             GameHudLayout::kPosterFallback);
 }

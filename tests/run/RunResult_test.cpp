@@ -15,15 +15,18 @@ namespace {
 TEST(RunResult, TheResultScreenClearsTheRunAndNamesTheIslandersAWinOpened) {
   struct Case {
     const char* name;
-    int winsBefore;         // wins stored before the run
-    int rank;               // 1: the run was won (its win is banked before the result screen)
+    int winsBefore;  // wins stored before the run
+    int rank;        // 1: the run was won (its win is banked before the result screen)
+    eEndingType ending;
     int firstNew, lastNew;  // islander ids newly opened; none when firstNew is 0
     int openAfter;          // islanders open for the next run
   } cases[] = {
-      {"a loss", 1, 4, 0, 0, 20},
-      {"the first win", 0, 1, 12, 21, 20},
-      {"the third win", 2, 1, 32, 41, 40},
-      {"a win with everyone open", 9, 1, 0, 0, 100},
+      {"a loss", 1, 4, TYPE_ENDING_NONE, 0, 0, 20},
+      {"the first win", 0, 1, TYPE_ENDING_NONE, 12, 21, 20},
+      {"the third win", 2, 1, TYPE_ENDING_NONE, 32, 41, 40},
+      {"a win with everyone open", 9, 1, TYPE_ENDING_NONE, 0, 0, 100},
+      // The last clue with four islanders alive banks a win: the next run's cast grows too.
+      {"the real ending", 3, 5, TYPE_ENDING_REAL, 42, 51, 50},
   };
   for (const Case& c : cases) {
     MemoryKeyValueStore store;
@@ -33,7 +36,8 @@ TEST(RunResult, TheResultScreenClearsTheRunAndNamesTheIslandersAWinOpened) {
     saved.ChangeIsPlaying(true, true);
     PlayerDataManager outcome;
     outcome.rankingNum = c.rank;
-    if (c.rank == 1) profile.SumWinCnt(1);
+    outcome.endingType = c.ending;
+    if (c.rank == 1 || c.ending == TYPE_ENDING_REAL) profile.SumWinCnt(1);
     const std::vector<int> opened = RunResult::OpenResultScreen(outcome, profile, saved);
     std::vector<int> expected;
     for (int id = c.firstNew; c.firstNew && id <= c.lastNew; ++id) expected.push_back(id);

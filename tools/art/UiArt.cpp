@@ -9,7 +9,9 @@
 
 #include "tools/art/CardFrameArt.h"
 #include "tools/art/CollectionArt.h"
+#include "tools/art/CreditArt.h"
 #include "tools/art/Palette.h"
+#include "tools/art/RealEndingArt.h"
 #include "tools/art/SpriteSheet.h"
 #include "tools/art/UiArtCommon.h"
 #include "tools/art/UiArtScreens.h"
@@ -92,6 +94,31 @@ void MusicNote(ArtCanvas& c, const Rgb& col) {
   cairo_close_path(cr);
   cairo_fill(cr);
   cairo_restore(cr);
+}
+
+// A little house: the way back to the title.
+void House(ArtCanvas& c, const Rgb& col) {
+  cairo_t* cr = c.cr();
+  const double s = c.width() / 150.0;
+  cairo_new_path(cr);
+  cairo_move_to(cr, 75 * s, 34 * s);  // the roof's ridge
+  cairo_line_to(cr, 118 * s, 72 * s);
+  cairo_line_to(cr, 106 * s, 72 * s);
+  cairo_line_to(cr, 106 * s, 110 * s);
+  cairo_line_to(cr, 86 * s, 110 * s);
+  cairo_line_to(cr, 86 * s, 86 * s);
+  cairo_line_to(cr, 64 * s, 86 * s);
+  cairo_line_to(cr, 64 * s, 110 * s);
+  cairo_line_to(cr, 44 * s, 110 * s);
+  cairo_line_to(cr, 44 * s, 72 * s);
+  cairo_line_to(cr, 32 * s, 72 * s);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  c.SetColor(kInk);
+  cairo_set_line_width(cr, 8 * s);
+  cairo_stroke_preserve(cr);
+  c.SetColor(col);
+  cairo_fill(cr);
 }
 
 void Speaker(ArtCanvas& c, const Rgb& col, bool waves) {
@@ -779,6 +806,13 @@ bool Write(const std::filesystem::path& dir) {
       },
       0.5, 0.5, false);
   AddSharedWithTitle(ui);
+  ui.Add(
+      "btn_home", 150, 150,
+      [](ArtCanvas& c) {
+        RoundFace(c, kSunset.Lighter(0.1), kCoral);
+        House(c, kCream);
+      },
+      0.5, 0.5, false);
   AddTab(ui, "btn_face", IconFace);
   AddTab(ui, "btn_hair", IconHair);
   AddTab(ui, "btn_top", IconTop);
@@ -850,6 +884,7 @@ bool Write(const std::filesystem::path& dir) {
   if (!screens.Write(dir) || !CollectionArt::Write(dir)) return false;
   SpriteSheet endings("ui_endings");
   UiArtScreens::AddEndings(endings);
+  if (!RealEndingArt::Write(dir) || !CreditArt::Write(dir)) return false;
   return endings.Write(dir);
 }
 }  // namespace UiArt

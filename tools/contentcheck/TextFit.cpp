@@ -15,7 +15,11 @@
 #include "engine/core/Ui.h"
 #include "engine/sdl/TextMeasure.h"
 #include "run/scene/GameSceneLayout.h"
+#include "screens/RealEndingStory.h"
+#include "screens/ResultLayout.h"
+#include "screens/ResultUiMng.h"
 #include "screens/ScreenTextBoxes.h"
+#include "screens/TitleLayout.h"
 
 namespace {
 struct Widget {
@@ -59,6 +63,44 @@ class Fitter {
   TextMeasure& m_;
   std::vector<ContentFinding>& out_;
 };
+// The screens' own lines between runs, at their longest.
+void ScreenLines(Fitter& fit) {
+  namespace R = ResultLayout;
+  namespace T = TitleLayout;
+  namespace B = ScreenTextBoxes;
+  const std::string at = "the screens' lines: ";
+  const Widget review{"result review", R::kReviewSize, R::kReviewFontSize};
+  const Widget reason{"result reason", R::kReasonSize, R::kReasonFontSize};
+  const Widget stats{"result run line", R::kStatsSize, R::kStatsFontSize};
+  fit.Fit(review, ResultUiMng::ReviewText(false, 102, 101), at + "result <review>");
+  fit.Fit(review, ResultUiMng::ReviewText(true, 102, 1), at + "result <victory review>");
+  fit.Fit(reason, ResultUiMng::ReasonText(true, TYPE_GAMEOVER_FOOD_UNDER), at + "result <victory>");
+  for (eGameOverType cause : {TYPE_GAMEOVER_FOOD_UNDER, TYPE_GAMEOVER_MENTAL_UNDER,
+                              TYPE_GAMEOVER_TALK_UNDER, TYPE_GAMEOVER_HEALTH_UNDER})
+    fit.Fit(reason, ResultUiMng::ReasonText(false, cause), at + "result <cause>");
+  for (eEndingType ending : {TYPE_ENDING_NORMAL, TYPE_ENDING_REAL})
+    fit.Fit(reason, ResultUiMng::EndingReasonText(ending), at + "result <ending>");
+  fit.Fit(stats, ResultUiMng::RunStatsText(9999, 24, 24), at + "result <run>");
+
+  const Widget statValue{"title figure", T::kStatValueSize, T::kStatValueFontSize};
+  const Widget statCaption{"title caption", T::kStatCaptionSize, T::kStatCaptionFontSize};
+  for (const char* value : {"100%", "100/100", "24/24"}) fit.Fit(statValue, value, at + "title");
+  for (const char* caption : {"수집률", "만난 섬사람", "찾은 실마리"})
+    fit.Fit(statCaption, caption, at + "title");
+  fit.Fit({"title key count", T::kKeyTextSize, T::kKeyFontSize}, "99,999", at + "title <keys>");
+
+  const Widget line{"real ending line", B::kRealEndingLine.size, B::kRealEndingLine.fontSize};
+  fit.Fit({"real ending title", B::kRealEndingTitle.size, B::kRealEndingTitle.fontSize},
+          RealEndingStory::Title(), at + "real ending <title>");
+  fit.Fit({"real ending subtitle", B::kRealEndingSubtitle.size, B::kRealEndingSubtitle.fontSize},
+          RealEndingStory::Subtitle(), at + "real ending <subtitle>");
+  int panel = 0;
+  for (const RealEndingStory::Panel& p : RealEndingStory::Panels()) {
+    for (const std::string& text : p.lines)
+      fit.Fit(line, text, at + "real ending panel " + std::to_string(panel));
+    ++panel;
+  }
+}
 }  // namespace
 
 namespace TextFit {
@@ -115,6 +157,7 @@ std::vector<ContentFinding> Check(const ParseDataManager& tables, TextMeasure& m
   }
   fit.Fit(answer, CardStatic::GetMagicCardPassStr(), own + "magic item <pass>");
   fit.Fit(question, CardStatic::kGameOverQuestionStr, own + "game over <question>");
+  ScreenLines(fit);
   return out;
 }
 }  // namespace TextFit
