@@ -239,7 +239,7 @@ await_scene() {
 button_x() { echo $((ww / 2)); }
 # The title's start button, and the button that leads on from the result screen.
 start_y() { echo $((wh * 77 / 100)); }
-result_y() { echo $((wh * 69 / 100)); }
+result_y() { echo $((wh * 86 / 100)); }
 # From the title into the game (the game scene up COUNT times): the start button, then the first
 # card at rest.
 start_from_title() {

@@ -86,7 +86,10 @@ struct GameHost::Impl {
   std::unique_ptr<StoreLoader> loader;
   std::unique_ptr<PictureCache> pictures;
   std::vector<uint32_t> drawnAtlases;
-  std::vector<bool> pictureAtlas;  // by atlas id: a card picture's own atlas
+  std::vector<bool> pictureAtlas;        // by atlas id: a card picture's own atlas
+  std::vector<bool> keptAtlas;           // by atlas id: the title's and the game's sheets
+  std::vector<uint64_t> lastDrawnFrame;  // by atlas id
+  uint64_t framesDrawn = 0;
   bool gameAtlasesRequested = false;
   std::vector<InputEvent> startEvents;                // read while the window opened
   std::unordered_map<uint32_t, int> picturesSkipped;  // frames drawn without a decoding picture
@@ -132,7 +135,12 @@ bool GameHost::Init(const GameHostOptions& options) {
   for (uint32_t id = 1; const AtlasInfo* atlas = world.atlases().Atlas(id); ++id) {
     m.pictureAtlas.resize(id + 1);
     m.pictureAtlas[id] = AtlasFiles::IsPicture(atlas->name);
+    m.keptAtlas.resize(id + 1);
+    m.keptAtlas[id] = atlas->name == kTitleAtlas;
+    for (const char* name : kGameSceneAtlases)
+      m.keptAtlas[id] = m.keptAtlas[id] || atlas->name == name;
   }
+  m.lastDrawnFrame.assign(m.pictureAtlas.size(), 0);
   m.loader = std::make_unique<StoreLoader>(*m.textures);
   m.pictures = std::make_unique<PictureCache>(*m.loader, kPicturesKept);
   // The tables load on a thread of their own while the window opens and the splash shows.
@@ -272,11 +280,26 @@ void GameHost::Draw() {
     for (const std::string& label : world.TakeCaptureRequests()) Capture(label);
   m.renderer->Present();
   world.ClearRedraw();
+  FreeSheetsLeftBehind();
   // Once the title is up, the game scene's sheets are read while the player looks at it.
   if (!m.gameAtlasesRequested && world.activeSceneName() == kTitleScene) {
     m.gameAtlasesRequested = true;
     for (const char* name : kGameSceneAtlases) m.textures->Request(world.atlases().AtlasId(name));
   }
+}
+
+void GameHost::FreeSheetsLeftBehind() {
+  Impl& m = *impl_;
+  ++m.framesDrawn;
+  for (uint32_t id : m.drawnAtlases)
+    if (id < m.lastDrawnFrame.size()) m.lastDrawnFrame[id] = m.framesDrawn;
+  if (m.framesDrawn % kSheetSweepFrames != 0) return;
+  // A screen's own sheets go some seconds after it was left (the scaled copies of them long
+  // before); the title's and the game's stay, and card pictures keep to their own cache.
+  for (uint32_t id = 1; id < m.lastDrawnFrame.size(); ++id)
+    if (!m.pictureAtlas[id] && !m.keptAtlas[id] && m.textures->Resident(id) &&
+        m.framesDrawn - m.lastDrawnFrame[id] >= kSheetIdleFrames)
+      m.textures->Unload(id);
 }
 
 void GameHost::PrepareTextures() {

@@ -47,6 +47,11 @@ class GameHost {
   uint32_t fontId() const { return fontId_; }
   // Card pictures kept as textures: the two cards on screen, the next and one spare.
   static constexpr std::size_t kPicturesKept = 4;
+  // A screen's own sheets (the result's, the endings', the collections') are freed once that
+  // many frames were drawn without them (about 10 s of animation); looked at every
+  // kSheetSweepFrames frames. The title's and the game's sheets stay.
+  static constexpr uint64_t kSheetIdleFrames = 600;
+  static constexpr uint64_t kSheetSweepFrames = 60;
   // Frames a card's picture may be left out while it decodes: well inside the 0.6 s a dealt
   // card lies face down, then the frame waits for it.
   static constexpr int kPictureSkipFrames = 20;
@@ -79,6 +84,7 @@ class GameHost {
   // Every atlas the frame's list draws is made a texture first; card pictures go through the
   // cache, which frees the ones no longer shown.
   void PrepareTextures();
+  void FreeSheetsLeftBehind();
   void HideAtlas(uint32_t atlasId);
   void Capture(const std::string& label);
 

@@ -116,3 +116,29 @@ TEST(CardPictures, AScreenshotRightAfterTheDealShowsThePicture) {
   EXPECT_EQ(p.shown.size(), 1u);
   EXPECT_TRUE(p.hidden.empty());
 }
+
+// A screen's own sheet is freed some seconds after the screen was left; the title's stays.
+TEST(CardPictures, AScreensSheetIsFreedOnceItIsLeftBehind) {
+  GameSceneHarness g(GameSceneHarness::Options{.widthPx = 270, .heightPx = 480});  // quick frames
+  ASSERT_TRUE(g.ok());
+  const SpriteAtlasRegistry& atlases = g.world().atlases();
+  const TextureStore& store = g.host().textures();
+  const uint32_t result = atlases.AtlasId("ui_screens");
+  const uint32_t title = atlases.AtlasId("ui_title");
+  g.Load("ResultScene");
+  g.Step();
+  g.host().Draw();
+  ASSERT_TRUE(store.Resident(result));
+  g.Load("TitleScene");
+  g.Step();
+  for (uint64_t i = 0; i + 1 < GameHost::kSheetIdleFrames; ++i) g.host().Draw();
+  EXPECT_TRUE(store.Resident(result));  // not yet
+  for (uint64_t i = 0; i < GameHost::kSheetSweepFrames + 1; ++i) g.host().Draw();
+  EXPECT_FALSE(store.Resident(result));
+  EXPECT_TRUE(store.Resident(title));
+  // Back on the screen, it is read again for its first frame.
+  g.Load("ResultScene");
+  g.Step();
+  g.host().Draw();
+  EXPECT_TRUE(store.Resident(result));
+}
