@@ -24,8 +24,8 @@ CharacterCollectCardInfoBtn& CharacterCollectCardInfoBtn::Create(Node& card, uin
   info.castBtnImg = &image;
   info.button = &button;
   // The price sits on the tag, right of the key drawn at its left end.
-  Text& cost = AddTextWidget(node, "KeyCostText", {0, 0}, {0, 0}, L::kKeyCostFontSize, fontId,
-                             L::kInk);
+  Text& cost =
+      AddTextWidget(node, "KeyCostText", {0, 0}, {0, 0}, L::kKeyCostFontSize, fontId, L::kInk);
   RectTransform* costRect = cost.node().GetComponent<RectTransform>();
   costRect->anchorMin = {0.32f, 0};
   costRect->anchorMax = {1, 1};

@@ -7,13 +7,13 @@
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
 #include "figure/RivudiCharacterUi.h"
+#include "persistence/UserDataManager.h"
 #include "screens/CharacterCollectCardInfoBtn.h"
 #include "screens/CharacterColletionUi.h"
 #include "screens/CollectionLayout.h"
 #include "screens/CollectionWidgets.h"
 #include "screens/NewCharacterCollectionUi.h"
 #include "screens/SpecialInfoLooks.h"
-#include "persistence/UserDataManager.h"
 #include "shell/GameServices.h"
 #include "shell/SoundManager.h"
 
@@ -36,8 +36,8 @@ CharacterColletCard& CharacterColletCard::Create(Node& cardNode, uint32_t fontId
   plate.raycastTarget = false;
   card.nameBgObj = &plate.node();
   card.nameTextObj = &W::AddLabel(plate.node(), "NameText", "", {0, 0},
-                                  {L::kNamePlateSize.x - 20, L::kNamePlateSize.y},
-                                  L::kNameFontSize, fontId, {1, 1, 1, 1});
+                                  {L::kNamePlateSize.x - 20, L::kNamePlateSize.y}, L::kNameFontSize,
+                                  fontId, {1, 1, 1, 1});
   card.nameTextObj->wrap = false;
   card.infoBtnObj =
       &CharacterCollectCardInfoBtn::Create(cardNode, fontId, [&card] { card.OnInfoBtn(); });

@@ -29,5 +29,6 @@ void CharacterColletionUi::GenerateCharacterColletCardObjList() {
   LayoutCards(L::kCharCardSize, L::kCharColumns, L::kCharRowGap);
   rateLabel->text =
       "섬사람 도감 " + std::to_string(CollectionProgress::CharacterPercent(profile)) + "%";
-  hintLabel->text = anyLocked ? "승리하면 새로운 섬사람을 만날 수 있습니다" : "모든 섬사람을 만났습니다";
+  hintLabel->text =
+      anyLocked ? "승리하면 새로운 섬사람을 만날 수 있습니다" : "모든 섬사람을 만났습니다";
 }

@@ -21,7 +21,9 @@ class CharacterColletionUi final : public CollectionScreen {
 
   void Start() override { GenerateCharacterColletCardObjList(); }
   void GenerateCharacterColletCardObjList();
-  void OnCharacterCardInfoKeyBtn(const CharacterInformation& charInfo) { OpenCharacterInfo(charInfo); }
+  void OnCharacterCardInfoKeyBtn(const CharacterInformation& charInfo) {
+    OpenCharacterInfo(charInfo);
+  }
   void RenewCharCard(int id) { RenewCharacterCard(id); }
 
  private:

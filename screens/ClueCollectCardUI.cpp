@@ -23,8 +23,8 @@ ClueCollectCardUI& ClueCollectCardUI::Create(Node& cardNode, uint32_t fontId) {
   Image& frame = cardNode.AddComponent<Image>();
   frame.sprite = W::CollectSprite(w, "img_clue_frame");
   if (!frame.sprite) frame.color = {1, 0.96f, 0.9f, 1};
-  card.cardImg = &W::AddImage(cardNode, "Picture", {}, L::kCluePictureAt, L::kCluePictureSize,
-                              L::kInk);
+  card.cardImg =
+      &W::AddImage(cardNode, "Picture", {}, L::kCluePictureAt, L::kCluePictureSize, L::kInk);
   card.cardImg->raycastTarget = false;
   const ScreenTextBoxes::Box box = ScreenTextBoxes::kClueName;
   card.nameTextObj = &W::AddLabel(cardNode, "NameText", "", {0, L::kClueNameFromCentre}, box.size,

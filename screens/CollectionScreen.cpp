@@ -1,5 +1,7 @@
 #include "screens/CollectionScreen.h"
 
+#include "screens/SpecialInfoPopup.h"
+
 #include "common/Clips.h"
 #include "engine/core/Ui.h"
 #include "engine/core/Widgets.h"
@@ -33,7 +35,8 @@ void CollectionScreen::BuildFrame() {
   node().AddComponent<RectTransform>().Stretch();
   W::AddBlocker(node(), "Ground", L::kGround);
 
-  const W::Scroll scroll = W::AddVerticalScroll(node(), L::kHeaderHeight, L::kGridBottom, L::kGridSide);
+  const W::Scroll scroll =
+      W::AddVerticalScroll(node(), L::kHeaderHeight, L::kGridBottom, L::kGridSide);
   scrollView = &scroll.view;
   scrollContentObj = &scroll.content;
   contentWidth_ = Canvas::kReferenceWidth - 2 * L::kGridSide;
@@ -87,6 +90,15 @@ void CollectionScreen::LayoutCards(Vec2 cell, int columns, float rowGap) {
 }
 
 void CollectionScreen::Update(float) {
+  // Escape (Back on a phone) closes what is on top: the info pop-up, else the overlay.
+  const InputState& in = world().input();
+  if (in.KeyDownThisStep(Key::Escape) || in.KeyDownThisStep(Key::Back)) {
+    if (Node* popup = infoPopup(); popup && !popup->pendingDestroy()) {
+      if (SpecialInfoPopup* info = popup->GetComponent<SpecialInfoPopup>()) info->OnXBtn();
+    } else {
+      OnXBtn();
+    }
+  }
   if (!scrollContentObj || !scrollView || cardOrder_.empty()) return;
   const RectTransform* view = scrollView->node().GetComponent<RectTransform>();
   const float scale = view->scale() > 0 ? view->scale() : 1;
@@ -103,7 +115,6 @@ void CollectionScreen::Update(float) {
     cardOrder_[i]->SetActive(cardTop + cell_.y > top - margin && cardTop < top + height + margin);
   }
 }
-
 
 CharacterColletCard& CollectionScreen::AddCharacterCard(int id, bool isUnlock,
                                                         const CharacterInformation& info) {

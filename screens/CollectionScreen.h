@@ -33,8 +33,8 @@ class CollectionScreen : public Component {
 
   // Plays the click and destroys the overlay (its cards and pop-up with it).
   void OnXBtn();
-  // Only the cards in and near the view are active: a grid of a hundred figures would cost
-  // every frame of a scroll otherwise.
+  // Escape or Back closes the info pop-up, else the overlay. Only the cards in and near the
+  // view are active: a grid of a hundred figures would cost every frame of a scroll otherwise.
   void Update(float dtSec) override;
   // The info pop-up open over the grid, if any.
   Node* infoPopup() const { return infoPopup_.get(); }

@@ -84,8 +84,8 @@ Scroll AddVerticalScroll(Node& parent, float top, float bottom, float sides) {
 
 void LayoutGrid(const std::vector<Node*>& cards, RectTransform& content, float contentWidth,
                 Vec2 cell, int columns, float rowGap) {
-  const float gapX = (contentWidth - static_cast<float>(columns) * cell.x) /
-                     static_cast<float>(columns + 1);
+  const float gapX =
+      (contentWidth - static_cast<float>(columns) * cell.x) / static_cast<float>(columns + 1);
   const int rows = (static_cast<int>(cards.size()) + columns - 1) / columns;
   for (std::size_t i = 0; i < cards.size(); ++i) {
     RectTransform* rt = cards[i]->GetComponent<RectTransform>();

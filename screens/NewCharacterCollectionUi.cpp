@@ -29,7 +29,8 @@ void NewCharacterCollectionUi::BuildFrame() {
   Image& panelImage = W::AddImage(node(), "Panel", W::InGameSprite(w, "panel_popup"), {0, 0},
                                   L::kNewPanelSize, {1, 0.96f, 0.9f, 1});
   Node& panel = panelImage.node();
-  const W::Scroll scroll = W::AddVerticalScroll(panel, L::kNewGridTop, L::kNewGridBottom, L::kNewGridSide);
+  const W::Scroll scroll =
+      W::AddVerticalScroll(panel, L::kNewGridTop, L::kNewGridBottom, L::kNewGridSide);
   scrollView = &scroll.view;
   scrollContentObj = &scroll.content;
   contentWidth_ = L::kNewPanelSize.x - 2 * L::kNewGridSide;

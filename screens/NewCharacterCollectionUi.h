@@ -23,7 +23,9 @@ class NewCharacterCollectionUi final : public CollectionScreen {
 
   void Init();
   void AddCharacterIdList(const std::vector<int>& addIdList);
-  void OnCharacterCardInfoKeyBtn(const CharacterInformation& charInfo) { OpenCharacterInfo(charInfo); }
+  void OnCharacterCardInfoKeyBtn(const CharacterInformation& charInfo) {
+    OpenCharacterInfo(charInfo);
+  }
   void RenewCharCard(int id) { RenewCharacterCard(id); }
 
  protected:

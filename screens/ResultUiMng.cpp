@@ -9,6 +9,7 @@
 #include "run/PlayerDataManager.h"
 #include "run/RunResult.h"
 #include "screens/CollectionProgress.h"
+#include "screens/NewCharacterCollectionUi.h"
 #include "screens/ResultDieCard.h"
 #include "screens/ResultLayout.h"
 #include "screens/ScreenKit.h"
@@ -229,8 +230,8 @@ void ResultUiMng::StartAction() {
   // The button leads on once it is there to see; then the new islanders are shown.
   w.scheduler().Invoke(this, "ButtonReady", L::kButtonDelaySec + L::kFadeSec, [this] {
     buttonReady_ = true;
-    if (!newCharacterIds_.empty() && outcome().endingType != TYPE_ENDING_REAL && openNewCharacters)
-      openNewCharacters(*uiCanvas, fontId, newCharacterIds_);
+    if (!newCharacterIds_.empty() && outcome().endingType != TYPE_ENDING_REAL)
+      NewCharacterCollectionUi::Open(*uiCanvas, fontId, newCharacterIds_);
   });
 }
 

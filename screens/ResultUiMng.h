@@ -51,9 +51,6 @@ class ResultUiMng final : public Component {
   SceneChangeEffectCanvas* sceneChangeEffectCanvasObj = nullptr;
   bool isWin = false;
 
-  // Opens the new-islanders pop-up over the screen with exactly these ids.
-  std::function<void(Node& canvas, uint32_t fontId, const std::vector<int>& ids)> openNewCharacters;
-
   void Start() override;
   void OnMainBtn();
   // The islanders this win opened (empty when none), as the pop-up lists them.

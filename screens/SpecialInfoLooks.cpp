@@ -13,8 +13,8 @@ void ApplyNamePlate(Node& plate, Text& name, bool isSpecial) {
   if (Image* image = plate.GetComponent<Image>())
     image->color = isSpecial ? Statics::TransFloatRGBA(255, 181, 39, 255, 166)
                              : Statics::TransFloatRGBA(0, 0, 0, 255, 166);
-  name.color = isSpecial ? Statics::TransFloatRGB(0, 0, 0, 255)
-                         : Statics::TransFloatRGB(255, 255, 255, 255);
+  name.color =
+      isSpecial ? Statics::TransFloatRGB(0, 0, 0, 255) : Statics::TransFloatRGB(255, 255, 255, 255);
 }
 
 void ApplyInfoBtn(CharacterCollectCardInfoBtn& button, bool isSpecial, bool isBought, int keyCost) {

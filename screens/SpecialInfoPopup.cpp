@@ -150,8 +150,7 @@ void SpecialInfoPopup::OnBuyBtn() {
   if (purchase.result == Result::AlreadyOpen) return;
   if (purchase.result == Result::ShortOfKeys) {
     PlaySfx(Clips::keylock_sfx);
-    keyShortText->text =
-        "열쇠가 부족합니다 (" + std::to_string(purchase.missingKeys) + "개 필요)";
+    keyShortText->text = "열쇠가 부족합니다 (" + std::to_string(purchase.missingKeys) + "개 필요)";
     keyShortText->node().SetActive(true);
     world().RequestRedraw();
     return;

@@ -10,6 +10,8 @@
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/UserDataManager.h"
 #include "run/RunResult.h"
+#include "screens/CharacterColletionUi.h"
+#include "screens/ClueCollectionUi.h"
 #include "screens/CollectionProgress.h"
 #include "screens/ScreenKit.h"
 #include "screens/TitleCardUi.h"
@@ -74,8 +76,8 @@ void TitleUiCanvas::BuildScene(World& w, Node& root, uint32_t fontId) {
                                  L::kKeyFontSize, fontId, L::kInk);
   ui.keyCntText->wrap = false;
 
-  Button& video = ScreenKit::AddButton(canvasNode, "VideoBtn", "열쇠 +5", {}, L::kVideoBtnSize,
-                                       fontId, ScreenKit::ButtonStyle::Secondary);
+  Button& video = ScreenKit::AddButton(canvasNode, "RewardVideoBtn", "열쇠 +5", {},
+                                       L::kVideoBtnSize, fontId, ScreenKit::ButtonStyle::Secondary);
   HangFromTop(video.node(), 0, {L::kVideoBtnPos.x, -L::kTopBarFromTop});
   video.node().GetComponent<RectTransform>()->sizeDelta = L::kVideoBtnSize;
   video.node().SetActive(false);  // until a rewarded video can be shown
@@ -230,13 +232,13 @@ void TitleUiCanvas::OnPendingEndingBtn() {
 void TitleUiCanvas::OnClueBtn() {
   if (sceneChangeEffectCanvasObj->leaving()) return;
   sound().PlaySfx(Clips::click_sfx);
-  if (openClueCollection) openClueCollection(*canvas, fontId);
+  ClueCollectionUi::Open(*canvas, fontId);  // once: a second press finds it open
 }
 
 void TitleUiCanvas::OnCharacterBtn() {
   if (sceneChangeEffectCanvasObj->leaving()) return;
   sound().PlaySfx(Clips::click_sfx);
-  if (openCharacterCollection) openCharacterCollection(*canvas, fontId);
+  CharacterColletionUi::Open(*canvas, fontId);
 }
 
 void TitleUiCanvas::OnSoundToggle() {

@@ -40,9 +40,6 @@ class TitleUiCanvas final : public Component {
   // Found when the screen starts.
   SceneChangeEffectCanvas* sceneChangeEffectCanvasObj = nullptr;
 
-  // Opens a collection over the title (once: a second press while it is open does nothing).
-  std::function<void(Node&canvas, uint32_t fontId)> openClueCollection, openCharacterCollection;
-
   void Start() override;
   void Update(float dtSec) override;
   void OnDestroy() override;

@@ -161,7 +161,8 @@ TEST_F(Collections, ANewProfileShowsTenIslandersNinetySilhouettesAndTwentyFourCa
     EXPECT_EQ(node->Find("NameBg")->activeSelf(), open);
     EXPECT_EQ(node->Find("InfoBtn")->activeSelf(), open);
     EXPECT_EQ(node->Find("Figure")->activeSelf(), open);
-    EXPECT_EQ(t.TextOf(*node, "NameText")->text, open ? table.GetCharacterInformation(id).name : "");
+    EXPECT_EQ(t.TextOf(*node, "NameText")->text,
+              open ? table.GetCharacterInformation(id).name : "");
     EXPECT_EQ(node->Find("RivudiCharacterUi") != nullptr, open);
   }
   EXPECT_EQ(unlocked, 10);
@@ -192,9 +193,6 @@ TEST_F(Collections, OverTheTitleTheOverlayTakesTheTouchesAndTheTitleKeepsCountin
   t.h->Load(TitleUiCanvas::kSceneName);
   auto* title = t.h->world().sceneRoot().GetComponentInChildren<TitleUiCanvas>();
   ASSERT_NE(title, nullptr);
-  title->openCharacterCollection = [](Node& canvas, uint32_t font) {
-    CharacterColletionUi::Open(canvas, font);
-  };
   Node& start = title->startBtn->node();
   ASSERT_TRUE(t.h->TapWidget("CharacterBtn"));
   t.h->Step(2);
@@ -311,8 +309,7 @@ TEST_F(Collections, ASpecialClueIsBoughtOrRefusedWithTheSameMessage) {
     ASSERT_TRUE(info.isSpecial);
     ASSERT_EQ(info.keyCost, 3);
     Node* card = t.Card(2);
-    const SpriteHandle picture =
-        CollectionWidgets::CollectSprite(t.h->world(), "img_clue_thumb_2");
+    const SpriteHandle picture = CollectionWidgets::CollectSprite(t.h->world(), "img_clue_thumb_2");
     ASSERT_TRUE(picture);
     EXPECT_EQ(card->Find("Picture")->GetComponent<Image>()->sprite, picture);
     EXPECT_EQ(t.TextOf(*card, "NameText")->text, info.name);
@@ -369,8 +366,8 @@ TEST_F(Collections, APurchaseReadsTheProfileAtTheTap) {
     bool boughtMeanwhile;
     int keysAfter;
   };
-  for (const Case c : {Case{"keys came in", 0, 3, false, 0},
-                       Case{"bought meanwhile", 5, 0, true, 5}}) {
+  for (const Case c :
+       {Case{"keys came in", 0, 3, false, 0}, Case{"bought meanwhile", 5, 0, true, 5}}) {
     SCOPED_TRACE(c.name);
     TempDir folder;
     Screen t(folder.path(), 1, true);
@@ -486,8 +483,7 @@ TEST_F(Collections, ABackslashNInAnIntroductionIsALineBreak) {
   ASSERT_TRUE(t.TapInfo(5));
   Node* popup = t.Find(CharacterCardInfoUi::kNodeName);
   ASSERT_NE(popup, nullptr);
-  EXPECT_EQ(t.TextOf(*popup, "IntroText")->text,
-            "첫째 줄\n둘째 줄\n셋째 줄");
+  EXPECT_EQ(t.TextOf(*popup, "IntroText")->text, "첫째 줄\n둘째 줄\n셋째 줄");
   t.Shot("collect_info_line_breaks");
 }
 
@@ -600,7 +596,8 @@ TEST(CollectionsOnScreens, EveryTextFitsAndEveryButtonShowsAtEverySize) {
     // Opened and closed by call: this test is about the looks (taps are tested above, and the
     // harness's touches miss in a window with bars).
     const ParseDataManager& tables = t.services().tables();
-    characters.OnCharacterCardInfoKeyBtn(tables.characterInfoDataParser->GetCharacterInformation(11));
+    characters.OnCharacterCardInfoKeyBtn(
+        tables.characterInfoDataParser->GetCharacterInformation(11));
     t.h->Step(2);
     Node* popup = t.Find(CharacterCardInfoUi::kNodeName);
     ASSERT_NE(popup, nullptr);

@@ -245,7 +245,9 @@ TEST(GameRun, AWinUnlocksTheNextTenIslandersForTheNextRun) {
   std::vector<int> opened;
   for (int id = 22; id <= 31; ++id) opened.push_back(id);
   EXPECT_EQ(result->newCharacterIds(), opened);
-  g.StepSec(2.5f);  // the button leads on once it has faded in
+  g.StepSec(2.5f);  // the button leads on once it has faded in, and the new islanders show
+  ASSERT_TRUE(g.TapWidget("XBtn"));
+  g.Step(2);
   ASSERT_TRUE(g.TapWidget("MainBtn"));
   g.StepSec(1.5f);
   ASSERT_EQ(g.world().activeSceneName(), "TitleScene");

@@ -14,6 +14,7 @@
 #include "game/RunMoves.h"
 #include "persistence/UserDataManager.h"
 #include "run/PlayerDataManager.h"
+#include "screens/NewCharacterCollectionUi.h"
 #include "shell/GameServices.h"
 #include "shell/SceneChangeEffectCanvas.h"
 
@@ -82,6 +83,17 @@ TEST(Journeys, TheNinthWinThroughTheCreditsHome) {
   ASSERT_TRUE(WaitForScene(g, "ResultScene", 3));
   g.StepSec(3.0f);
   EXPECT_EQ(g.TextOf("ReasonLabelText"), "드디어 100명을 모두 만났다 !");
+  // The win opened the last ten islanders: they show over the screen, exactly those.
+  Node* islanders = g.world().FindNode(NewCharacterCollectionUi::kNodeName);
+  ASSERT_NE(islanders, nullptr);
+  const auto& cards = islanders->GetComponent<NewCharacterCollectionUi>()->cardObjDic;
+  ASSERT_EQ(cards.size(), 10u);
+  EXPECT_EQ(cards.begin()->first, 92);
+  EXPECT_EQ(cards.rbegin()->first, 101);
+  g.Shot("journey_new_islanders");
+  ASSERT_TRUE(g.TapWidget("XBtn"));
+  g.Step(2);
+  EXPECT_EQ(g.world().FindNode(NewCharacterCollectionUi::kNodeName), nullptr);
   ASSERT_TRUE(g.TapWidget("MainBtn"));
   ASSERT_TRUE(WaitForScene(g, "EndingScene", 1));
   g.StepSec(1.0f);

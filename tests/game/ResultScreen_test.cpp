@@ -11,6 +11,7 @@
 #include "persistence/PlayingDataSaveManager.h"
 #include "persistence/UserDataManager.h"
 #include "run/PlayerDataManager.h"
+#include "screens/NewCharacterCollectionUi.h"
 #include "screens/ResultDieCard.h"
 #include "screens/ResultUiMng.h"
 #include "shell/GameServices.h"
@@ -123,7 +124,20 @@ TEST(ResultScreen, AVictoryCongratulatesAndOpensTheNextIslanders) {
   for (int id = 22; id <= 31; ++id) opened.push_back(id);
   EXPECT_EQ(ui.newCharacterIds(), opened);
   EXPECT_EQ(GameServices::getInstance(g.world())->userData().unlockCharCnt, 30);
-  g.StepSec(3.0f);
+  // The new islanders show once the screen has faded in, exactly those the win opened.
+  g.StepSec(2.7f);
+  EXPECT_EQ(g.world().FindNode(NewCharacterCollectionUi::kNodeName), nullptr);
+  g.StepSec(0.3f);
+  Node* popup = g.world().FindNode(NewCharacterCollectionUi::kNodeName);
+  ASSERT_NE(popup, nullptr);
+  std::vector<int> shown;
+  for (const auto& [id, card] : popup->GetComponent<NewCharacterCollectionUi>()->cardObjDic)
+    shown.push_back(id);
+  EXPECT_EQ(shown, opened);
+  g.Shot("result_victory_new_islanders");
+  g.Key(Key::Escape);  // closes it, as the back gesture would
+  g.Step(2);
+  EXPECT_EQ(g.world().FindNode(NewCharacterCollectionUi::kNodeName), nullptr);
   g.Shot("result_victory");
 }
 
@@ -175,6 +189,11 @@ TEST(ResultScreen, AnEndingLeadsToItsScene) {
         g.world().atlases().Find(g.world().atlases().AtlasId("ui_screens"),
                                  c.ending == TYPE_ENDING_REAL ? "img_result_6" : "img_result_5"));
     g.StepSec(3.0f);
+    // The ninth win opened the last islanders: their pop-up is closed first.
+    EXPECT_EQ(g.world().FindNode("NewCharacterCollectionUi") != nullptr,
+              c.ending == TYPE_ENDING_NORMAL);
+    if (c.ending == TYPE_ENDING_NORMAL) ASSERT_TRUE(g.TapWidget("XBtn"));
+    g.Step(2);
     ASSERT_TRUE(g.TapWidget("MainBtn"));
     g.StepSec(0.7f);
     const char* scene = c.ending == TYPE_ENDING_REAL ? "EndingScene_Real" : "EndingScene";
