@@ -266,8 +266,23 @@ restart_if_over() {
   start_from_title "$_rs_g"
 }
 
-# --- the title, then the first card ---
+# --- the title; the islanders' collection opened by a click, scrolled by the wheel, closed
+# with Escape; then the first card ---
 await_scene TitleScene 1
+settle 80 || true
+cp "$work/now.png" "$work/title.png"
+click_at $((ww * 28 / 100)) $((wh * 86 / 100))
+settle 40 || true
+cp "$work/now.png" "$work/collection.png"
+! alike "$work/title.png" "$work/collection.png" || fail "the islanders' collection did not open"
+xdotool mousemove --window "$win" $((ww / 2)) $((wh / 2))
+xdotool click --repeat 4 --delay 60 5
+settle 40 || true
+! alike "$work/collection.png" "$work/now.png" || fail "the wheel did not scroll the collection"
+xdotool key Escape
+settle 40 || true
+alike "$work/title.png" "$work/now.png" || fail "Escape did not close the collection"
+say "collection: opened by a click, scrolled by the wheel, closed by Escape"
 start_from_title 1
 
 started=$(date +%s)
