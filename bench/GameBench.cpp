@@ -396,6 +396,15 @@ int main(int argc, char** argv) {
                 phone.frames, phone.answers);
     std::printf("game_frames_composing_1080: %d of %d\n", phone.framesComposing, phone.frames);
   }
+  const GameSceneFigures collection = MeasureGameScene(600, {1080, 1920, false, true, true});
+  if (collection.ok) {
+    std::printf("collection_render_ms_median_1080: %.2f ms (the islanders' grid scrolled)\n",
+                collection.renderMedianMs);
+    std::printf("collection_frames_over_16ms_1080: %d of %d\n", collection.framesOver16ms,
+                collection.frames);
+    std::printf("collection_render_vs_clear_present_1080: %.1fx\n",
+                collection.renderVsClearPresent);
+  }
   const GameSceneFigures islanders = MeasureGameScene(600, {1080, 1920, false, true});
   if (islanders.ok) {
     std::printf("game_render_ms_median_1080_islanders: %.2f ms\n", islanders.renderMedianMs);

@@ -14,6 +14,7 @@
 #include "cards/scene/DeckCard.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/SceneDraw.h"
+#include "engine/core/Widgets.h"
 #include "engine/core/World.h"
 #include "engine/sdl/Platform.h"
 #include "persistence/UserDataManager.h"
@@ -40,6 +41,7 @@ double Us(WallClock::time_point a, WallClock::time_point b) {
 struct Script {
   Vec2 card;
   float width;
+  bool vertical = false;  // the sway runs up and down (a scrolled grid) and nothing answers
   std::vector<InputEvent> EventsFor(int frameInCycle, bool answerThisCycle) const {
     constexpr int kCycle = 120;
     const int f = frameInCycle % kCycle;
@@ -47,9 +49,11 @@ struct Script {
     if (f < 100) {
       const float t = static_cast<float>(f) / 100.0f;
       const float sway = std::sin(t * 6.2831853f * 1.5f) * width * 0.32f;
+      if (vertical) return {{InputEvent::Type::PointerMove, card + Vec2{0, sway}}};
       return {{InputEvent::Type::PointerMove, card + Vec2{sway, width * 0.05f * t}}};
     }
     if (f == 100) {
+      if (vertical) return {{InputEvent::Type::PointerUp, card + Vec2{0, -width * 0.3f}}};
       const Vec2 at = card + Vec2{answerThisCycle ? -width * 0.42f : width * 0.02f, 0};
       return {{InputEvent::Type::PointerMove, at}, {InputEvent::Type::PointerUp, at}};
     }
@@ -75,11 +79,20 @@ GameSceneFigures MeasureGameScene(int frames, const GameSceneScreen& screen) {
     options.memoryStores = true;
     if (!host.Init(options)) return out;
     World& world = host.world();
-    if (screen.pastTutorial)
-      UserDataManager::SeedProfile(GameServices::getInstance(world)->profileStore(), 1, true);
-    world.LoadScene("GameScene");
-    // Until the first card can be held, drawn as the scene appears under the fade.
-    for (int i = 0; i < 600; ++i) {
+    if (screen.pastTutorial || screen.collection)
+      UserDataManager::SeedProfile(GameServices::getInstance(world)->profileStore(),
+                                   screen.collection ? 9 : 1, true);
+    world.LoadScene(screen.collection ? "TitleScene" : "GameScene");
+    // Until the first card can be held, drawn as the scene appears under the fade (or the
+    // collection is open over the title).
+    for (int i = 0; i < 600 && screen.collection; ++i) {
+      host.PumpEvents();
+      world.Step();
+      host.Draw();
+      if (i == 30) world.FindNode("CharacterBtn")->GetComponent<Button>()->Click();
+      if (i > 90) break;
+    }
+    for (int i = 0; i < 600 && !screen.collection; ++i) {
       host.PumpEvents();
       world.Step();
       host.Draw();
@@ -89,7 +102,8 @@ GameSceneFigures MeasureGameScene(int frames, const GameSceneScreen& screen) {
       if (card && card->GetComponent<DeckCard>()->isCanControl) break;
     }
     const ScreenSize s = world.screen();
-    const Script script{{s.widthPx * 0.5f, s.heightPx * 0.55f}, static_cast<float>(s.widthPx)};
+    const Script script{
+        {s.widthPx * 0.5f, s.heightPx * 0.55f}, static_cast<float>(s.widthPx), screen.collection};
     std::vector<double> updateUs, renderUs, totalUs;
     DrawList list, last;
     for (int i = 0; i < frames; ++i) {

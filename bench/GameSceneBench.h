@@ -19,6 +19,9 @@ struct GameSceneScreen {
   bool framebufferAcceleration = true;
   // A profile past the tutorial: the cards held are islanders' (a figure on the face).
   bool pastTutorial = false;
+  // The islanders' collection over the title instead, every islander open (a hundred figures
+  // in the grid), scrolled by the same finger up and down and let glide.
+  bool collection = false;
 };
 
 // The game scene headless with the software renderer, played by a scripted finger for the

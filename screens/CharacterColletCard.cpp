@@ -5,6 +5,7 @@
 #include "content/CharacterInformation.h"
 #include "content/Statics.h"
 #include "engine/core/Ui.h"
+#include "engine/core/Widgets.h"
 #include "engine/core/World.h"
 #include "figure/RivudiCharacterUi.h"
 #include "persistence/UserDataManager.h"
@@ -29,6 +30,7 @@ CharacterColletCard& CharacterColletCard::Create(Node& cardNode, uint32_t fontId
 
   RectTransform& holder = W::AddWidget(cardNode, "Figure", {0.5f, 0.5f}, L::kFigureAt, {320, 480});
   holder.node().localScale = {L::kFigureScale, L::kFigureScale, 1};
+  holder.node().AddComponent<UiComposedGroup>();  // eleven layers drawn as one picture
   card.figureHolder_ = &holder.node();
 
   Image& plate = W::AddImage(cardNode, "NameBg", W::CollectSprite(w, "img_name_plate"),

@@ -2,6 +2,7 @@
 
 #include "content/CharacterInformation.h"
 #include "engine/core/Ui.h"
+#include "engine/core/Widgets.h"
 #include "engine/core/World.h"
 #include "figure/RivudiCharacterUi.h"
 #include "screens/ScreenTextBoxes.h"
@@ -38,6 +39,7 @@ EndingCreditCharacterCard& EndingCreditCharacterCard::Create(Node& parent, uint3
   holderRt.anchoredPosition = {0, kFigureY};
   holderRt.sizeDelta = {320, 480};
   holder.localScale = {kFigureScale, kFigureScale, 1};
+  holder.AddComponent<UiComposedGroup>();  // eleven layers drawn as one picture
 
   auto& card = node.AddComponent<EndingCreditCharacterCard>();
   card.rivudiCharacterUiObj =

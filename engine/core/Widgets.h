@@ -70,6 +70,12 @@ class Slider final : public Component, public PointerHandler {
 // Clips everything below it to its own rectangle.
 class RectMask final : public Component {};
 
+// Draws everything below it (its own widgets included) into a texture of its rectangle's
+// size, shown as one picture: a stack of layers (a character's figure) then costs the frame
+// one picture, and moving it (a scrolled grid) draws the texture again without composing it
+// anew. What lies outside the rectangle is cut off.
+class UiComposedGroup final : public Component {};
+
 // A scroll view: its content (a child widget taller or wider than the view) is dragged, keeps
 // gliding after release with a deceleration, and never leaves the view's edges. The mouse
 // wheel over it scrolls it, and so do the arrow keys, Page Up / Page Down, Home and End while
