@@ -29,6 +29,9 @@ TitleCardUi& TitleCardUi::Create(Node& parent, uint32_t fontId) {
   auto& ui = card.AddComponent<TitleCardUi>();
   ui.rivudiCharacterUiObj =
       &RivudiCharacterUi::Create(holder, {&w.atlases(), w.atlases().AtlasId("character")});
+  // Hidden from the first frame on (which is drawn before the card starts): it shows once the
+  // character sheet is read, so the title's first frame waits on its own sheet only.
+  ui.rivudiCharacterUiObj->node().SetActive(false);
   ui.nameText = &AddTextWidget(card, "Name", L::kCardNamePos, L::kCardNameSize,
                                L::kCardNameFontSize, fontId, L::kInk);
   ui.nameText->wrap = false;
@@ -43,7 +46,6 @@ void TitleCardUi::Start() {
       characterInfoDataPaerser->GetCharacterInformation(kCharacterId);
   rivudiCharacterUiObj->ApplyCharInfomation(info, true, true);
   nameText->text = info.name;
-  rivudiCharacterUiObj->node().SetActive(false);
   Update(0);
 }
 

@@ -58,7 +58,11 @@ std::size_t ResidentPictures(const TextureStore& store, const SpriteAtlasRegistr
 TEST(CardPictures, TheTitleShowsWithOnlyItsOwnSheetRead) {
   GameSceneHarness g(Phone(3));
   ASSERT_TRUE(g.ok());
-  g.Load("TitleScene");
+  // The frame drawn right after the step that built the scene, before its components start:
+  // the program's first frame of the title.
+  g.world().LoadScene("TitleScene");
+  g.Step();
+  ASSERT_EQ(g.world().activeSceneName(), "TitleScene");
   g.host().Draw();
   const SpriteAtlasRegistry& atlases = g.world().atlases();
   const TextureStore& store = g.host().textures();
