@@ -75,7 +75,8 @@ class ListenerList {
 
   [[nodiscard]] Subscription Subscribe(std::function<void(Args...)> call) {
     const uint64_t id = state_->nextId++;
-    state_->entries.push_back({id, std::make_shared<std::function<void(Args...)>>(std::move(call))});
+    state_->entries.push_back(
+        {id, std::make_shared<std::function<void(Args...)>>(std::move(call))});
     return Subscription(state_, id);
   }
 

@@ -10,7 +10,7 @@
 #include "screens/CollectionLayout.h"
 #include "shell/GameServices.h"
 
-SpecialInfoPopup::Entry CharacterCardInfoUi::entry() const {
+InfoPopup::Entry CharacterCardInfoUi::entry() const {
   LI_CHECK(castCharInfo, "the opener sets the islander before the pop-up starts");
   return {castCharInfo->id, &castCharInfo->name, &castCharInfo->introduceStr,
           castCharInfo->isSpecial, castCharInfo->keyCost};

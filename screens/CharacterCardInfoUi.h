@@ -2,11 +2,11 @@
 // special information still to buy.
 #pragma once
 
-#include "screens/SpecialInfoPopup.h"
+#include "screens/InfoPopup.h"
 
 class CharacterInformation;
 
-class CharacterCardInfoUi final : public SpecialInfoPopup {
+class CharacterCardInfoUi final : public InfoPopup {
  public:
   static constexpr const char* kNodeName = "CharacterCardInfoUi";
   const CharacterInformation* castCharInfo = nullptr;  // set by the opener

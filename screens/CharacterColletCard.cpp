@@ -13,8 +13,8 @@
 #include "screens/CharacterColletionUi.h"
 #include "screens/CollectionLayout.h"
 #include "screens/CollectionWidgets.h"
+#include "screens/InfoLooks.h"
 #include "screens/NewCharacterCollectionUi.h"
-#include "screens/SpecialInfoLooks.h"
 #include "shell/GameServices.h"
 #include "shell/SoundManager.h"
 
@@ -72,14 +72,13 @@ void CharacterColletCard::SetCard(int id, bool isUnlock_, const CharacterInforma
 }
 
 void CharacterColletCard::RenewSpecialColor() {
-  SpecialInfoLooks::ApplyNamePlate(*nameBgObj, *nameTextObj, castCharInfo->isSpecial);
+  InfoLooks::ApplyNamePlate(*nameBgObj, *nameTextObj, castCharInfo->isSpecial);
 }
 
 void CharacterColletCard::RenewInfoBtn() {
   const bool bought = GameServices::getInstance(world())->userData().IsSpecialInfoBought(
       UserDataManager::SpecialInfoKind::Character, castCharInfo->id);
-  SpecialInfoLooks::ApplyInfoBtn(*infoBtnObj, castCharInfo->isSpecial, bought,
-                                 castCharInfo->keyCost);
+  InfoLooks::ApplyInfoBtn(*infoBtnObj, castCharInfo->isSpecial, bought, castCharInfo->keyCost);
 }
 
 void CharacterColletCard::OnInfoBtn() {

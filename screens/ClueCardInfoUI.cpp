@@ -7,7 +7,7 @@
 #include "screens/CollectionLayout.h"
 #include "screens/CollectionWidgets.h"
 
-SpecialInfoPopup::Entry ClueCardInfoUI::entry() const {
+InfoPopup::Entry ClueCardInfoUI::entry() const {
   LI_CHECK(castClueInfo, "the opener sets the clue before the pop-up starts");
   return {castClueInfo->id, &castClueInfo->name, &castClueInfo->introduce, castClueInfo->isSpecial,
           castClueInfo->keyCost};

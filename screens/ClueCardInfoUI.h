@@ -2,11 +2,11 @@
 // special information still to buy.
 #pragma once
 
-#include "screens/SpecialInfoPopup.h"
+#include "screens/InfoPopup.h"
 
 class ClueInformation;
 
-class ClueCardInfoUI final : public SpecialInfoPopup {
+class ClueCardInfoUI final : public InfoPopup {
  public:
   static constexpr const char* kNodeName = "ClueCardInfoUI";
   const ClueInformation* castClueInfo = nullptr;  // set by the opener

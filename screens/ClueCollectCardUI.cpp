@@ -9,8 +9,8 @@
 #include "screens/ClueCollectionUi.h"
 #include "screens/CollectionLayout.h"
 #include "screens/CollectionWidgets.h"
+#include "screens/InfoLooks.h"
 #include "screens/ScreenTextBoxes.h"
-#include "screens/SpecialInfoLooks.h"
 #include "shell/GameServices.h"
 #include "shell/SoundManager.h"
 
@@ -58,8 +58,7 @@ std::string ClueCollectCardUI::ThumbnailName(bool isUnlock, int id) {
 void ClueCollectCardUI::RenewInfoBtn() {
   const bool bought = GameServices::getInstance(world())->userData().IsSpecialInfoBought(
       UserDataManager::SpecialInfoKind::Clue, castClueInfo->id);
-  SpecialInfoLooks::ApplyInfoBtn(*infoBtnObj, castClueInfo->isSpecial, bought,
-                                 castClueInfo->keyCost);
+  InfoLooks::ApplyInfoBtn(*infoBtnObj, castClueInfo->isSpecial, bought, castClueInfo->keyCost);
 }
 
 void ClueCollectCardUI::OnInfoBtn() {

@@ -1,6 +1,6 @@
 #include "screens/CollectionScreen.h"
 
-#include "screens/SpecialInfoPopup.h"
+#include "screens/InfoPopup.h"
 
 #include "common/Clips.h"
 #include "engine/core/Ui.h"
@@ -94,7 +94,7 @@ void CollectionScreen::Update(float) {
   const InputState& in = world().input();
   if (in.KeyDownThisStep(Key::Escape) || in.KeyDownThisStep(Key::Back)) {
     if (Node* popup = infoPopup(); popup && !popup->pendingDestroy()) {
-      if (SpecialInfoPopup* info = popup->GetComponent<SpecialInfoPopup>()) info->OnXBtn();
+      if (InfoPopup* info = popup->GetComponent<InfoPopup>()) info->OnXBtn();
     } else {
       OnXBtn();
     }

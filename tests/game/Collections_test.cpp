@@ -28,8 +28,8 @@
 #include "screens/ClueCollectCardUI.h"
 #include "screens/ClueCollectionUi.h"
 #include "screens/CollectionWidgets.h"
+#include "screens/InfoLooks.h"
 #include "screens/NewCharacterCollectionUi.h"
-#include "screens/SpecialInfoLooks.h"
 #include "screens/TitleUiCanvas.h"
 #include "shell/GameServices.h"
 #include "support/TempDir.h"
@@ -266,7 +266,7 @@ TEST_F(Collections, ASpecialIslanderIsBoughtWithExactlyItsPriceAndRefusedOneKeyS
       EXPECT_EQ(t.TextOf(*popup, "IntroText")->text,
                 c.bought ? info.introduceStr : "이 캐릭터의 정보를 보려면 열쇠가 필요합니다");
       EXPECT_EQ(t.TextOf(*popup, "KeyCntText")->text, c.bought ? "0" : "2");
-      EXPECT_EQ(t.TextOf(*popup, "NameText")->color, SpecialInfoLooks::Gold());
+      EXPECT_EQ(t.TextOf(*popup, "NameText")->color, InfoLooks::Gold());
       // The card behind the pop-up changes with the purchase.
       EXPECT_EQ(button->look(), c.bought ? Look::SpecialBought : Look::SpecialUnBought);
       t.Shot(std::string("collect_info_after_buy_") + std::to_string(c.keys));

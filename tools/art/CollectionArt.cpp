@@ -178,20 +178,23 @@ bool Write(const std::filesystem::path& dir) {
   sheet.Add("img_collect_header", 1242, 400, Header, 0.5, 0.5, false);
   sheet.Add("img_clue_frame", 480, 720, ClueFrame, 0.5, 0.5, false);
   sheet.Add("btn_buy", 440, 130, BuyButton, 0.5, 0.5, false);
-  sheet.Add("img_key_small", 72, 72, [](ArtCanvas& c) { Key(c, 36, 36, 0.55); }, 0.5, 0.5, false);
+  sheet.Add(
+      "img_key_small", 72, 72, [](ArtCanvas& c) { Key(c, 36, 36, 0.55); }, 0.5, 0.5, false);
   // The clue grid's pictures: each clue card and the card back, at the size a tile shows.
   constexpr int kThumbW = 360, kThumbH = 504;
   for (int id = 0; id < EventCardClues::kCount; ++id)
-    sheet.Add("img_clue_thumb_" + std::to_string(id), kThumbW, kThumbH,
-              [id](ArtCanvas& c) {
-                Thumbnail(c, [id](ArtCanvas& card) { EventCardArt::DrawClueCard(card, id); });
-              },
-              0.5, 0.5, false);
-  sheet.Add("img_clue_thumb_back", kThumbW, kThumbH,
-            [](ArtCanvas& c) {
-              Thumbnail(c, [](ArtCanvas& card) { SceneKit::Card(card, SceneCards::DefaultBack); });
-            },
-            0.5, 0.5, false);
+    sheet.Add(
+        "img_clue_thumb_" + std::to_string(id), kThumbW, kThumbH,
+        [id](ArtCanvas& c) {
+          Thumbnail(c, [id](ArtCanvas& card) { EventCardArt::DrawClueCard(card, id); });
+        },
+        0.5, 0.5, false);
+  sheet.Add(
+      "img_clue_thumb_back", kThumbW, kThumbH,
+      [](ArtCanvas& c) {
+        Thumbnail(c, [](ArtCanvas& card) { SceneKit::Card(card, SceneCards::DefaultBack); });
+      },
+      0.5, 0.5, false);
   return sheet.Write(dir);
 }
 }  // namespace CollectionArt

@@ -7,7 +7,7 @@ class CharacterCollectCardInfoBtn;
 class Node;
 class Text;
 
-namespace SpecialInfoLooks {
+namespace InfoLooks {
 Color Gold();
 // The name plate: a dark plate with a white name, or a gold plate with a black name.
 void ApplyNamePlate(Node& plate, Text& name, bool isSpecial);
@@ -16,4 +16,4 @@ void ApplyNamePlate(Node& plate, Text& name, bool isSpecial);
 void ApplyInfoBtn(CharacterCollectCardInfoBtn& button, bool isSpecial, bool isBought, int keyCost);
 // A pop-up's name: gold for a special entry, else black.
 Color NameColor(bool isSpecial);
-}  // namespace SpecialInfoLooks
+}  // namespace InfoLooks

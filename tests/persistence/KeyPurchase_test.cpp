@@ -11,7 +11,7 @@ namespace {
 using Kind = UserDataManager::SpecialInfoKind;
 using Result = UserDataManager::Purchase::Result;
 
-TEST(SpecialInfoPurchase, KeysAgainstThePrice) {
+TEST(KeyPurchase, KeysAgainstThePrice) {
   struct Case {
     const char* name;
     Kind kind;
@@ -33,8 +33,9 @@ TEST(SpecialInfoPurchase, KeysAgainstThePrice) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MemoryKeyValueStore store;
-    const std::string flagKey = c.kind == Kind::Character ? UserDataManager::CharacterSpecialInfoKey(21)
-                                                          : UserDataManager::ClueSpecialInfoKey(2);
+    const std::string flagKey = c.kind == Kind::Character
+                                    ? UserDataManager::CharacterSpecialInfoKey(21)
+                                    : UserDataManager::ClueSpecialInfoKey(2);
     store.SetInt("user_keycnt", c.keys);
     if (c.boughtBefore) store.SetInt(flagKey, 1);
     UserDataManager profile(store, nullptr);
@@ -53,7 +54,7 @@ TEST(SpecialInfoPurchase, KeysAgainstThePrice) {
   }
 }
 
-TEST(SpecialInfoPurchase, KeysAndUnlockAreOneBatchAndTheListenersComeAfter) {
+TEST(KeyPurchase, KeysAndUnlockAreOneBatchAndTheListenersComeAfter) {
   BatchWatchingStore store;
   store.inner.SetInt("user_keycnt", 4);
   UserDataManager profile(store, nullptr);
@@ -74,7 +75,7 @@ TEST(SpecialInfoPurchase, KeysAndUnlockAreOneBatchAndTheListenersComeAfter) {
   EXPECT_EQ(keysWhenTold, 0);
 }
 
-TEST(SpecialInfoPurchase, TheTitleSlotIsToldBeforeTheSubscribers) {
+TEST(KeyPurchase, TheTitleSlotIsToldBeforeTheSubscribers) {
   MemoryKeyValueStore store;
   UserDataManager profile(store, nullptr);
   std::vector<std::string> order;

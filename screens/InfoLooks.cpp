@@ -1,10 +1,10 @@
-#include "screens/SpecialInfoLooks.h"
+#include "screens/InfoLooks.h"
 
 #include "content/Statics.h"
 #include "engine/core/Ui.h"
 #include "screens/CharacterCollectCardInfoBtn.h"
 
-namespace SpecialInfoLooks {
+namespace InfoLooks {
 Color Gold() {
   return Statics::TransFloatRGB(255, 181, 39, 255);
 }
@@ -30,4 +30,4 @@ void ApplyInfoBtn(CharacterCollectCardInfoBtn& button, bool isSpecial, bool isBo
 Color NameColor(bool isSpecial) {
   return isSpecial ? Gold() : Statics::TransFloatRGB(0, 0, 0, 255);
 }
-}  // namespace SpecialInfoLooks
+}  // namespace InfoLooks

@@ -17,7 +17,7 @@
 class Image;
 class Text;
 
-class SpecialInfoPopup : public Component {
+class InfoPopup : public Component {
  public:
   uint32_t fontId = 1;
   // Set by the opener: runs with the entry's id after a purchase.

@@ -1,4 +1,4 @@
-#include "screens/SpecialInfoPopup.h"
+#include "screens/InfoPopup.h"
 
 #include "common/Clips.h"
 #include "engine/core/Ui.h"
@@ -6,30 +6,30 @@
 #include "engine/core/World.h"
 #include "screens/CollectionLayout.h"
 #include "screens/CollectionWidgets.h"
+#include "screens/InfoLooks.h"
 #include "screens/ScreenKit.h"
 #include "screens/ScreenTextBoxes.h"
-#include "screens/SpecialInfoLooks.h"
 #include "shell/GameServices.h"
 #include "shell/SoundManager.h"
 
 namespace L = CollectionLayout;
 namespace W = CollectionWidgets;
 
-UserDataManager& SpecialInfoPopup::profile() const {
+UserDataManager& InfoPopup::profile() const {
   return GameServices::getInstance(world())->userData();
 }
 
-void SpecialInfoPopup::PlaySfx(std::string_view clip) const {
+void InfoPopup::PlaySfx(std::string_view clip) const {
   if (SoundManager* s = SoundManager::existing(world())) s->PlaySfx(clip);
 }
 
-void SpecialInfoPopup::Start() {
+void InfoPopup::Start() {
   Build();
   Redraw();
   keySubscription_ = profile().keyCntListeners.Subscribe([this] { RenewKeyCnt(); });
 }
 
-void SpecialInfoPopup::Build() {
+void InfoPopup::Build() {
   World& w = world();
   if (!node().GetComponent<RectTransform>()) node().AddComponent<RectTransform>().Stretch();
   W::AddBlocker(node(), "Dim", L::kDim);
@@ -90,7 +90,7 @@ void SpecialInfoPopup::Build() {
   videoBtnObj->SetActive(false);
 }
 
-void SpecialInfoPopup::Redraw() {
+void InfoPopup::Redraw() {
   RenewSpecialBuyingData();
   RenewKeyCnt();
   RenewNameText();
@@ -100,25 +100,25 @@ void SpecialInfoPopup::Redraw() {
   world().RequestRedraw();
 }
 
-void SpecialInfoPopup::RenewSpecialBuyingData() {
+void InfoPopup::RenewSpecialBuyingData() {
   const Entry e = entry();
   isSpecial = e.isSpecial;
   isBought = isSpecial && profile().IsSpecialInfoBought(kind(), e.id);
 }
 
-void SpecialInfoPopup::RenewKeyCnt() {
+void InfoPopup::RenewKeyCnt() {
   if (!keyCntText) return;
   keyCntText->text = ScreenKit::GroupThousands(profile().keyCnt);
   world().RequestRedraw();
 }
 
-void SpecialInfoPopup::RenewNameText() {
+void InfoPopup::RenewNameText() {
   const Entry e = entry();
   nameTextObj->text = *e.name;
-  nameTextObj->color = SpecialInfoLooks::NameColor(e.isSpecial);
+  nameTextObj->color = InfoLooks::NameColor(e.isSpecial);
 }
 
-void SpecialInfoPopup::RenewIntroText() {
+void InfoPopup::RenewIntroText() {
   RectTransform* rt = introTextObj->node().GetComponent<RectTransform>();
   if (!isSpecial || isBought) {
     introTextObj->text = W::WithLineBreaks(*entry().introduce);
@@ -129,11 +129,11 @@ void SpecialInfoPopup::RenewIntroText() {
   }
 }
 
-void SpecialInfoPopup::RenewLockImage() {
+void InfoPopup::RenewLockImage() {
   lockImgObj->SetActive(isSpecial && !isBought);
 }
 
-void SpecialInfoPopup::RenewBuyBtn() {
+void InfoPopup::RenewBuyBtn() {
   const bool show = isSpecial && !isBought;
   buyBtnObj->SetActive(show);
   if (Node* price = buyBtnObj->Find("PriceText"))
@@ -142,7 +142,7 @@ void SpecialInfoPopup::RenewBuyBtn() {
   if (!show) keyShortText->node().SetActive(false);
 }
 
-void SpecialInfoPopup::OnBuyBtn() {
+void InfoPopup::OnBuyBtn() {
   const Entry e = entry();
   const UserDataManager::Purchase purchase =
       profile().BuySpecialInfo(kind(), e.id, e.isSpecial, e.keyCost);
@@ -160,7 +160,7 @@ void SpecialInfoPopup::OnBuyBtn() {
   if (onKeyBuyCallBack) onKeyBuyCallBack(e.id);
 }
 
-void SpecialInfoPopup::OnXBtn() {
+void InfoPopup::OnXBtn() {
   if (node().pendingDestroy()) return;
   keySubscription_.Reset();
   PlaySfx(Clips::click_sfx);
