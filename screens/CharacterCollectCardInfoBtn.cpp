@@ -1,5 +1,6 @@
 #include "screens/CharacterCollectCardInfoBtn.h"
 
+#include "common/TextFormat.h"
 #include "content/Statics.h"
 #include "engine/core/Ui.h"
 #include "engine/core/Widgets.h"
@@ -69,6 +70,6 @@ void CharacterCollectCardInfoBtn::SetSpecialBoughtInfoBtn() {
 }
 
 void CharacterCollectCardInfoBtn::SetKeyCost(int cost) {
-  keyCostObj->text = ScreenKit::GroupThousands(cost);
+  keyCostObj->text = TextFormat::GroupThousands(cost);
   world().RequestRedraw();
 }

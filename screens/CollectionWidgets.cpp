@@ -5,6 +5,7 @@
 #include "engine/core/Widgets.h"
 #include "engine/core/World.h"
 #include "screens/CollectionLayout.h"
+#include "screens/ScreenKit.h"
 #include "shell/GameServices.h"
 
 namespace CollectionWidgets {
@@ -61,25 +62,13 @@ Text& AddLabel(Node& parent, const char* name, const std::string& text, Vec2 at,
 }
 
 Scroll AddVerticalScroll(Node& parent, float top, float bottom, float sides) {
-  Node& node = parent.AddChild("CardScroll");
-  auto& rt = node.AddComponent<RectTransform>();
-  rt.anchorMin = {0, 0};
-  rt.anchorMax = {1, 1};
+  const ScreenKit::ScrollArea area = ScreenKit::AddScrollArea(parent, "CardScroll", false);
+  RectTransform& rt = *area.view.GetComponent<RectTransform>();
   rt.sizeDelta = {-2 * sides, -(top + bottom)};
   rt.anchoredPosition = {0, (bottom - top) / 2};
-  // A clear ground: the drag is caught between the cards too.
-  Image& ground = node.AddComponent<Image>();
-  ground.color = {1, 1, 1, 0};
-  node.AddComponent<RectMask>();
-  ScrollView& view = node.AddComponent<ScrollView>();
-  Node& contentNode = node.AddChild("Content");
-  auto& content = contentNode.AddComponent<RectTransform>();
-  content.anchorMin = content.anchorMax = content.pivot = {0.5f, 1};
-  content.anchoredPosition = {0, 0};
-  view.content = &content;
-  view.vertical = true;
-  view.horizontal = false;
-  return {view, content};
+  area.content.anchorMin = area.content.anchorMax = area.content.pivot = {0.5f, 1};
+  area.content.anchoredPosition = {0, 0};
+  return {area.scroll, area.content};
 }
 
 void LayoutGrid(const std::vector<Node*>& cards, RectTransform& content, float contentWidth,
@@ -100,9 +89,4 @@ void LayoutGrid(const std::vector<Node*>& cards, RectTransform& content, float c
   content.sizeDelta = {contentWidth, rowGap + static_cast<float>(rows) * (cell.y + rowGap)};
 }
 
-std::string WithLineBreaks(std::string text) {
-  for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-    text.replace(at, 2, "\n");
-  return text;
-}
 }  // namespace CollectionWidgets

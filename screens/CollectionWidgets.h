@@ -52,6 +52,4 @@ Scroll AddVerticalScroll(Node& parent, float top, float bottom, float sides);
 void LayoutGrid(const std::vector<Node*>& cards, RectTransform& content, float contentWidth,
                 Vec2 cell, int columns, float rowGap);
 
-// Every backslash followed by n becomes a line break.
-std::string WithLineBreaks(std::string text);
 }  // namespace CollectionWidgets

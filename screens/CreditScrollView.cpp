@@ -55,25 +55,17 @@ void CreditScrollView::BuildScene(World& w, Node& root, uint32_t fontId) {
   if (backdrop.sprite) backdrop.color = {1, 1, 1, 1};
 
   // The strip takes the screen above the home button's band, centred in it.
-  Node& view = canvas.AddChild("CreditScrollView");
-  auto& viewRt = view.AddComponent<RectTransform>();
-  viewRt.Stretch();
+  const ScreenKit::ScrollArea area = ScreenKit::AddScrollArea(canvas, "CreditScrollView", true);
+  Node& view = area.view;
+  auto& viewRt = *view.GetComponent<RectTransform>();
   viewRt.sizeDelta = {0, -kHomeBand};
   viewRt.anchoredPosition = {0, kHomeBand / 2};
-  Image& catcher = view.AddComponent<Image>();  // takes drags anywhere on the strip
-  catcher.color = {0, 0, 0, 0};
-  view.AddComponent<RectMask>();
-  ScrollView& scroll = view.AddComponent<ScrollView>();
-  scroll.horizontal = true;
-  scroll.vertical = false;
-
-  Node& content = view.AddChild("Content");
-  auto& contentRt = content.AddComponent<RectTransform>();
+  Node& content = area.content.node();
+  auto& contentRt = area.content;
   contentRt.anchorMin = {0, 0};
   contentRt.anchorMax = {0, 1};
   contentRt.pivot = {0, 1};
   contentRt.sizeDelta = {0, 0};
-  scroll.content = &contentRt;
 
   auto& strip = view.AddComponent<CreditScrollView>();
   strip.contentObj = &contentRt;

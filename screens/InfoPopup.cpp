@@ -1,6 +1,7 @@
 #include "screens/InfoPopup.h"
 
 #include "common/Clips.h"
+#include "common/TextFormat.h"
 #include "engine/core/Ui.h"
 #include "engine/core/Widgets.h"
 #include "engine/core/World.h"
@@ -108,7 +109,7 @@ void InfoPopup::RenewSpecialBuyingData() {
 
 void InfoPopup::RenewKeyCnt() {
   if (!keyCntText) return;
-  keyCntText->text = ScreenKit::GroupThousands(profile().keyCnt);
+  keyCntText->text = TextFormat::GroupThousands(profile().keyCnt);
   world().RequestRedraw();
 }
 
@@ -121,7 +122,7 @@ void InfoPopup::RenewNameText() {
 void InfoPopup::RenewIntroText() {
   RectTransform* rt = introTextObj->node().GetComponent<RectTransform>();
   if (!isSpecial || isBought) {
-    introTextObj->text = W::WithLineBreaks(*entry().introduce);
+    introTextObj->text = TextFormat::WithLineBreaks(*entry().introduce);
     rt->anchoredPosition = L::kIntroAt;
   } else {
     introTextObj->text = LockLine();

@@ -52,22 +52,15 @@ void RealEndingScrollView::BuildScene(World& w, Node& root, uint32_t fontId) {
   w.camera().background = kBackground;
   Node& canvas = ScreenKit::MakeCanvas(root, kBackground);
 
-  Node& view = canvas.AddChild("RealEndingScrollView");
-  view.AddComponent<RectTransform>().Stretch();
-  Image& catcher = view.AddComponent<Image>();  // takes drags anywhere on the story
-  catcher.color = {0, 0, 0, 0};
-  view.AddComponent<RectMask>();
-  ScrollView& scroll = view.AddComponent<ScrollView>();
-  scroll.vertical = true;
-  scroll.horizontal = false;
+  const ScreenKit::ScrollArea area =
+      ScreenKit::AddScrollArea(canvas, "RealEndingScrollView", false);
+  Node& view = area.view;
   auto& ending = view.AddComponent<RealEndingScrollView>();
-
-  Node& content = view.AddChild("Content");
-  auto& contentRt = content.AddComponent<RectTransform>();
+  Node& content = area.content.node();
+  auto& contentRt = area.content;
   contentRt.anchorMin = {0, 1};
   contentRt.anchorMax = {1, 1};
   contentRt.pivot = {0.5f, 1};
-  scroll.content = &contentRt;
 
   float y = kTopMargin;
   AddLine(content, "Title", y, B::kRealEndingTitle, RealEndingStory::Title(), fontId, kTitleColor);

@@ -1,6 +1,7 @@
 #include "screens/ResultUiMng.h"
 
 #include "common/Clips.h"
+#include "common/TextFormat.h"
 #include "engine/core/TweenShortcuts.h"
 #include "engine/core/Ui.h"
 #include "engine/core/Widgets.h"
@@ -199,7 +200,7 @@ void ResultUiMng::SetReasomLabelText() {
 }
 
 void ResultUiMng::SetGetKeyText() {
-  getKetText->text = "+" + ScreenKit::GroupThousands(outcome().getKeyNum);
+  getKetText->text = "+" + TextFormat::GroupThousands(outcome().getKeyNum);
 }
 
 void ResultUiMng::SetEndingVariant(eEndingType ending) {

@@ -66,17 +66,18 @@ Image& AddSprite(Node& parent, const char* name, uint32_t atlasId, const char* s
   return image;
 }
 
-std::string GroupThousands(long long value) {
-  const bool negative = value < 0;
-  unsigned long long magnitude = negative ? 0ull - static_cast<unsigned long long>(value)
-                                          : static_cast<unsigned long long>(value);
-  std::string digits = std::to_string(magnitude);
-  std::string out;
-  const int n = static_cast<int>(digits.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out.push_back(',');
-    out.push_back(digits[static_cast<std::size_t>(i)]);
-  }
-  return negative ? "-" + out : out;
+ScrollArea AddScrollArea(Node& parent, const char* name, bool horizontal) {
+  Node& view = parent.AddChild(name);
+  view.AddComponent<RectTransform>().Stretch();
+  view.AddComponent<Image>().color = {0, 0, 0, 0};
+  view.AddComponent<RectMask>();
+  ScrollView& scroll = view.AddComponent<ScrollView>();
+  scroll.horizontal = horizontal;
+  scroll.vertical = !horizontal;
+  Node& content = view.AddChild("Content");
+  RectTransform& contentRt = content.AddComponent<RectTransform>();
+  scroll.content = &contentRt;
+  return {view, scroll, contentRt};
 }
+
 }  // namespace ScreenKit

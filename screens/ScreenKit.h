@@ -1,5 +1,6 @@
 // What every screen between runs is built from: the kept objects it reaches (sound, fade,
-// services), a full-screen canvas, the pill button of the title's art, and number formatting.
+// services), a full-screen canvas, the pill button of the title's art, a picture and a scroll
+// area.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include "engine/core/Math.h"
 
 class Button;
+class RectTransform;
+class ScrollView;
 class GameServices;
 class Image;
 class Node;
@@ -40,6 +43,14 @@ Button& AddButton(Node& parent, const char* name, const std::string& label, Vec2
 Image& AddSprite(Node& parent, const char* name, uint32_t atlasId, const char* sprite,
                  Vec2 anchoredPosition, float scale = 1);
 
-// 1250 -> "1,250", -1250 -> "-1,250".
-std::string GroupThousands(long long value);
+// A scroll view stretched over the parent and clipped to its rectangle, catching drags anywhere
+// on it (a clear ground, between the items too), with an empty content widget "Content". The
+// caller sets the view's rectangle and the content's anchors.
+struct ScrollArea {
+  Node& view;
+  ScrollView& scroll;
+  RectTransform& content;
+};
+ScrollArea AddScrollArea(Node& parent, const char* name, bool horizontal);
+
 }  // namespace ScreenKit

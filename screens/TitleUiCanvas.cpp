@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Clips.h"
+#include "common/TextFormat.h"
 #include "engine/core/Ui.h"
 #include "engine/core/Widgets.h"
 #include "engine/core/World.h"
@@ -205,7 +206,7 @@ void TitleUiCanvas::RenewSoundToggleSpr() {
 }
 
 void TitleUiCanvas::RenewKeyCntText() {
-  keyCntText->text = ScreenKit::GroupThousands(profile().keyCnt);
+  keyCntText->text = TextFormat::GroupThousands(profile().keyCnt);
   world().RequestRedraw();
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "cards/scene/CardLook.h"
-#include "cards/scene/CardText.h"
 #include "common/Check.h"
+#include "common/TextFormat.h"
 #include "content/SituationInformation.h"
 #include "engine/core/SpriteRenderer.h"
 #include "engine/core/TweenShortcuts.h"
@@ -57,7 +57,7 @@ void CardSpeechPanel::ShowHold(eCardChoiceStateType type) {
 void CardSpeechPanel::Show(bool mirrored, const std::string& text) {
   if (panelBgSprReneder) panelBgSprReneder->flipX = mirrored;
   uiTextObj->enabled = true;
-  uiTextObj->text = CardText::WithLineBreaks(text);
+  uiTextObj->text = TextFormat::WithLineBreaks(text);
   MoveBalloon(CardLook::kBalloonShownY, 1);
 }
 

@@ -1,13 +1,13 @@
 #include "cards/scene/QuestionText.h"
 
 #include "cards/CardStatic.h"
-#include "cards/scene/CardText.h"
+#include "common/TextFormat.h"
 #include "engine/core/TweenShortcuts.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
 
 void QuestionText::RenewText() {
-  uiText->text = CardText::WithLineBreaks(questionString);
+  uiText->text = TextFormat::WithLineBreaks(questionString);
 }
 
 void QuestionText::GameOver() {

@@ -1,21 +1,9 @@
 #include "shell/hud/SurviveCntUi.h"
 
-#include <cstdlib>
-
 #include "common/Check.h"
+#include "common/TextFormat.h"
 #include "engine/core/Ui.h"
 #include "engine/core/World.h"
-
-std::string SurviveCntUi::WithThousands(int n) {
-  std::string digits = std::to_string(std::llabs(static_cast<long long>(n)));
-  std::string out;
-  const int len = static_cast<int>(digits.size());
-  for (int i = 0; i < len; ++i) {
-    if (i > 0 && (len - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return n < 0 ? "-" + out : out;
-}
 
 float SurviveCntUi::TextWidth(std::string_view s, float fontSize) {
   // Advances in ems, measured on the bundled font.
@@ -41,7 +29,7 @@ float SurviveCntUi::TextWidth(std::string_view s, float fontSize) {
 
 void SurviveCntUi::ChangeCntText(int cnt) {
   LI_CHECK(cntText, "the survivor count is built with its text");
-  cntText->text = "생존자 " + WithThousands(cnt) + "명";
+  cntText->text = "생존자 " + TextFormat::GroupThousands(cnt) + "명";
   const float width = TextWidth(cntText->text, baseFontSize);
   cntText->fontSize = width > maxWidht ? baseFontSize * maxWidht / width : baseFontSize;
   world().RequestRedraw();

@@ -17,8 +17,6 @@ class SurviveCntUi final : public Component {
 
   void ChangeCntText(int cnt);
 
-  // "1,234": thousands separated by commas.
-  static std::string WithThousands(int n);
   // Width of a line in the game's font (Nanum Gothic Bold advances), canvas units.
   static float TextWidth(std::string_view utf8, float fontSize);
 };

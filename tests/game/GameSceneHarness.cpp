@@ -208,6 +208,10 @@ PlayerDataManager& GameSceneHarness::playerData() {
   return GameServices::getInstance(world())->playerData();
 }
 
+UserDataManager& GameSceneHarness::profile() {
+  return GameServices::getInstance(world())->userData();
+}
+
 UIManager& GameSceneHarness::hud() {
   return *world().FindNode("UIManager")->GetComponent<UIManager>();
 }

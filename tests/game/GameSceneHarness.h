@@ -23,6 +23,7 @@ class GameRun;
 class PlayerDataManager;
 class RunSession;
 class UIManager;
+class UserDataManager;
 class World;
 class Node;
 
@@ -111,6 +112,7 @@ class GameSceneHarness {
   GameRun& run();
   RunSession& session();
   PlayerDataManager& playerData();  // the run's gauges and counters
+  UserDataManager& profile();
   UIManager& hud();
   std::string TextOf(const char* nodeName);
 

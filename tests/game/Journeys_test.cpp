@@ -21,10 +21,6 @@
 namespace {
 using Options = GameSceneHarness::Options;
 
-UserDataManager& Profile(GameSceneHarness& g) {
-  return GameServices::getInstance(g.world())->userData();
-}
-
 // Steps until the scene is up (false after maxSec).
 bool WaitForScene(GameSceneHarness& g, const std::string& scene, float maxSec = 10) {
   for (int i = 0; i < static_cast<int>(maxSec * 60); ++i) {
@@ -67,7 +63,7 @@ TEST(Journeys, AFirstRunToItsDeathAndBackToTheTitle) {
   ASSERT_TRUE(g.TapWidget("MainBtn"));
   ASSERT_TRUE(WaitForScene(g, "TitleScene"));
   g.Step();
-  EXPECT_EQ(g.TextOf("KeyCntText"), std::to_string(Profile(g).keyCnt));
+  EXPECT_EQ(g.TextOf("KeyCntText"), std::to_string(g.profile().keyCnt));
   EXPECT_EQ(g.world().FindNode("StartBtn")->Find("Label")->GetComponent<Text>()->text, "시작하기");
 }
 
@@ -97,17 +93,17 @@ TEST(Journeys, TheNinthWinThroughTheCreditsHome) {
   ASSERT_TRUE(g.TapWidget("MainBtn"));
   ASSERT_TRUE(WaitForScene(g, "EndingScene", 1));
   g.StepSec(1.0f);
-  EXPECT_FALSE(Profile(g).isShowNormalEnding);  // only home marks it
+  EXPECT_FALSE(g.profile().isShowNormalEnding);  // only home marks it
   ASSERT_TRUE(g.TapWidget("HomeBtn"));
   ASSERT_TRUE(WaitForScene(g, "TitleScene", 1));
   GameSceneHarness reread(Options{}, g.dataDir());
-  EXPECT_TRUE(Profile(reread).isShowNormalEnding);
+  EXPECT_TRUE(reread.profile().isShowNormalEnding);
 }
 
 TEST(Journeys, TheLastClueThroughTheRealEndingHome) {
   GameSceneHarness g(Options{});
   ASSERT_TRUE(g.ok());
-  for (int id = 0; id < 23; ++id) Profile(g).ChangeClueUnlockData(id, true, true);
+  for (int id = 0; id < 23; ++id) g.profile().ChangeClueUnlockData(id, true, true);
   g.Load("GameScene");
   ASSERT_TRUE(g.WaitForControllableCard());
   TakeAwayTheTopCard(g);
@@ -133,6 +129,6 @@ TEST(Journeys, TheLastClueThroughTheRealEndingHome) {
   g.StepSec(0.2f);
   EXPECT_EQ(g.world().activeSceneName(), "TitleScene");
   GameSceneHarness reread(Options{}, g.dataDir());
-  EXPECT_TRUE(Profile(reread).isShowRealEnding);
+  EXPECT_TRUE(reread.profile().isShowRealEnding);
 }
 }  // namespace

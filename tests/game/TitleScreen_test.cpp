@@ -17,10 +17,6 @@
 namespace {
 using Options = GameSceneHarness::Options;
 
-UserDataManager& Profile(GameSceneHarness& g) {
-  return GameServices::getInstance(g.world())->userData();
-}
-
 TEST(TitleScreen, AFreshProfileReadsNothingCollectedYet) {
   GameSceneHarness g(Options{.wins = 0});
   ASSERT_TRUE(g.ok());
@@ -38,7 +34,7 @@ TEST(TitleScreen, AFreshProfileReadsNothingCollectedYet) {
 TEST(TitleScreen, TheLabelsFollowTheProfile) {
   GameSceneHarness g(Options{});
   ASSERT_TRUE(g.ok());
-  UserDataManager& p = Profile(g);
+  UserDataManager& p = g.profile();
   for (int id : {0, 4, 9, 13, 22}) p.ChangeClueUnlockData(id, true, true);
   g.Load("TitleScene");
   g.Step();
@@ -71,7 +67,7 @@ TEST(TitleScreen, TheSoundToggleTurnsEverythingOffAndBack) {
   effects.Clear();
 
   ASSERT_TRUE(g.TapWidget("SoundToggle"));
-  EXPECT_TRUE(Profile(g).isMuteOn);
+  EXPECT_TRUE(g.profile().isMuteOn);
   EXPECT_TRUE(sound.isMute);
   EXPECT_TRUE(sound.isSfxMute);
   EXPECT_NE(look.sprite, onLook);
@@ -80,12 +76,12 @@ TEST(TitleScreen, TheSoundToggleTurnsEverythingOffAndBack) {
   EXPECT_EQ(sound.musicState(), SoundManager::MusicState::Paused);
   {
     GameSceneHarness reread(Options{}, g.dataDir());  // what the store holds
-    EXPECT_TRUE(Profile(reread).isMuteOn);
+    EXPECT_TRUE(reread.profile().isMuteOn);
   }
   // Muted, the music player is stopped by a scene (a run that ends muted does that).
   sound.Stop_Bgm();
   ASSERT_TRUE(g.TapWidget("SoundToggle"));
-  EXPECT_FALSE(Profile(g).isMuteOn);
+  EXPECT_FALSE(g.profile().isMuteOn);
   EXPECT_FALSE(sound.isMute);
   EXPECT_FALSE(sound.isSfxMute);
   EXPECT_EQ(look.sprite, onLook);
@@ -93,7 +89,7 @@ TEST(TitleScreen, TheSoundToggleTurnsEverythingOffAndBack) {
   EXPECT_EQ(sound.musicState(), SoundManager::MusicState::Playing);
   EXPECT_EQ(sound.musicClip(), Clips::title_Bgm);
   GameSceneHarness reread(Options{}, g.dataDir());
-  EXPECT_FALSE(Profile(reread).isMuteOn);
+  EXPECT_FALSE(reread.profile().isMuteOn);
 }
 
 // Start: black at 0.6 s, the game scene loads there, once, however often start is pressed.
@@ -136,7 +132,7 @@ TEST(TitleScreen, ASavedRunIsContinued) {
 TEST(TitleScreen, AnEndingNeverSeenIsOffered) {
   GameSceneHarness g(Options{});
   ASSERT_TRUE(g.ok());
-  for (int id = 0; id < 24; ++id) Profile(g).ChangeClueUnlockData(id, true, true);
+  for (int id = 0; id < 24; ++id) g.profile().ChangeClueUnlockData(id, true, true);
   g.Load("TitleScene");
   g.Step();
   Node* offer = g.world().FindNode("PendingEndingBtn");

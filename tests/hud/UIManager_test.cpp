@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/KeyValueStore.h"
+#include "common/TextFormat.h"
 #include "common/UniformRandom.h"
 #include "hud/HudFixture.h"
 #include "persistence/MemoryKeyValueStore.h"
@@ -61,8 +62,8 @@ TEST(SurviveCntUi, CountsThePlayerAndSeparatesThousands) {
               cnt.maxWidht + 0.01f);
     EXPECT_LE(cnt.cntText->fontSize, cnt.baseFontSize);
   }
-  EXPECT_EQ(SurviveCntUi::WithThousands(0), "0");
-  EXPECT_EQ(SurviveCntUi::WithThousands(-12345), "-12,345");
+  EXPECT_EQ(TextFormat::GroupThousands(0), "0");
+  EXPECT_EQ(TextFormat::GroupThousands(-12345), "-12,345");
 }
 
 TEST(InitHud, TallScreensMoveTheRowsAndTheQuestionsRestingPlace) {

@@ -3,7 +3,6 @@
 #include "persistence/MemoryKeyValueStore.h"
 #include "persistence/UserDataManager.h"
 #include "screens/CollectionProgress.h"
-#include "screens/ScreenKit.h"
 
 namespace {
 // A fresh profile with the first `characters` islanders and `clues` clues unlocked.
@@ -61,18 +60,5 @@ TEST(CollectionProgress, AClueFoundLaterCounts) {
   for (int id : {3, 7, 11, 19, 23}) profile.ChangeClueUnlockData(id, true, true);
   EXPECT_EQ(CollectionProgress::UnlockedClues(profile), 5);
   EXPECT_EQ(CollectionProgress::CluePercent(profile), 20);
-}
-
-TEST(ScreenKit, GroupsThousandsWithCommas) {
-  const std::pair<long long, const char*> cases[] = {{0, "0"},
-                                                     {7, "7"},
-                                                     {999, "999"},
-                                                     {1000, "1,000"},
-                                                     {1250, "1,250"},
-                                                     {123456, "123,456"},
-                                                     {1234567, "1,234,567"},
-                                                     {2147483647, "2,147,483,647"},
-                                                     {-1250, "-1,250"}};
-  for (const auto& [value, text] : cases) EXPECT_EQ(ScreenKit::GroupThousands(value), text);
 }
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "cards/CardStatic.h"
 #include "cards/scene/CardLook.h"
-#include "cards/scene/CardText.h"
+#include "common/TextFormat.h"
 #include "content/CharacterInfoDataParser.h"
 #include "content/ClueInfoDataParser.h"
 #include "content/ParseDataManager.h"
@@ -120,10 +120,11 @@ std::vector<ContentFinding> Check(const ParseDataManager& tables, TextMeasure& m
   const SituationDataParser& situations = *tables.situationDataParser;
   for (const auto& row : situations.GetSiuationInfoDic(TYPE_SITUATIONDATA_TEST)) {
     const SituationInformation& r = *row.record;
-    fit.Fit(question, CardText::WithLineBreaks(r.questionStr), situations.Where(r, "questionStr"));
-    fit.Fit(answer, CardText::WithLineBreaks(r.leftAnswerStr),
+    fit.Fit(question, TextFormat::WithLineBreaks(r.questionStr),
+            situations.Where(r, "questionStr"));
+    fit.Fit(answer, TextFormat::WithLineBreaks(r.leftAnswerStr),
             situations.Where(r, "leftAnswerStr"));
-    fit.Fit(answer, CardText::WithLineBreaks(r.rightAnswerStr),
+    fit.Fit(answer, TextFormat::WithLineBreaks(r.rightAnswerStr),
             situations.Where(r, "rightAnswerStr"));
   }
   const CharacterInfoDataParser& characters = *tables.characterInfoDataParser;
