@@ -187,8 +187,10 @@ bool GameHost::Init(const GameHostOptions& options) {
   GameServices& services = GameServices::Create(
       world, {options.dataDir, options.seed, options.memoryStores}, std::move(tables));
   RegisterPictures(services.assets(), world.atlases());
+  // A screenshot shows the frame as it is meant to look: it waits for the sheet.
   world.atlases().ready = [&m](uint32_t atlasId) {
     m.textures->Request(atlasId);
+    if (m.world->captureRequested()) m.textures->Ensure(atlasId);
     return m.textures->Resident(atlasId);
   };
   // A card's picture starts loading when the card is dealt, ahead of its face showing.
