@@ -144,6 +144,8 @@ void ScrollView::OnDrag(const PointerEventData& e) {
 
 void ScrollView::OnPointerUp(const PointerEventData&) {
   dragging_ = false;
+  // A finger held still before it lifts throws nothing.
+  if (world().clock().realTimeSec() - lastDragTime_ > kStillSec) velocity_ = {};
 }
 
 void ScrollView::MoveAlong(float amount) {

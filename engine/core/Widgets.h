@@ -90,6 +90,8 @@ class ScrollView final : public Component, public PointerHandler {
   float wheelStep = 160;            // canvas units per wheel notch
   float keyStep = 160;              // canvas units per arrow key press
   float keySpeed = 1600;            // canvas units per second while an arrow key is held
+  // A drag whose finger rested this long before lifting does not glide on.
+  static constexpr double kStillSec = 0.1;
 
   void OnPointerDown(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;

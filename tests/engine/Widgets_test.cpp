@@ -204,4 +204,24 @@ TEST(ScrollView, WhatTheMaskHidesTakesNoTap) {
   s.Pointer(InputEvent::Type::PointerUp, onCard);
   EXPECT_EQ(clicks, 0);
 }
+
+// A finger that drags, rests, then lifts leaves the content where it rested.
+TEST(ScrollView, AFingerHeldStillBeforeLiftingThrowsNothing) {
+  for (int restSteps : {0, 12}) {
+    Screen s;
+    ScrollView& scroll = s.View();
+    s.Pointer(InputEvent::Type::PointerDown, {621, 1104});
+    s.world.Step();
+    s.Pointer(InputEvent::Type::PointerMove, {621, 1004});
+    s.world.Step();
+    for (int i = 0; i < restSteps; ++i) s.world.Step();  // held still: no moves come
+    s.Pointer(InputEvent::Type::PointerUp, {621, 1004});
+    const float released = scroll.content->anchoredPosition.y;
+    for (int i = 0; i < 30; ++i) s.world.Step();
+    if (restSteps == 0)
+      EXPECT_GT(scroll.content->anchoredPosition.y, released + 10);  // a flick glides on
+    else
+      EXPECT_FLOAT_EQ(scroll.content->anchoredPosition.y, released);
+  }
+}
 }  // namespace
