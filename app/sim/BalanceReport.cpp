@@ -1,6 +1,8 @@
 #include "app/sim/BalanceReport.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -17,6 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr int kWins[] = {0, 3, 9};
+constexpr int kFirstRuns = 5;  // the runs of a new profile whose repeated cards are counted
 constexpr const char* kGauges[] = {"FOOD", "MENTAL", "TALK", "HEALTH"};
 constexpr const char* kItems[] = {"golden magnifier", "rebirth stone", "healing magic"};
 
@@ -72,8 +75,11 @@ BalanceOutcome WriteBalanceReport(const ParseDataManager& tables, int runs, uint
                                   const fs::path& file) {
   BalanceOutcome outcome;
   std::vector<Cell> cells;
-  for (SimPolicy policy : {SimPolicy::Random, SimPolicy::Cautious})
+  for (SimPolicy policy :
+       {SimPolicy::Random, SimPolicy::Left, SimPolicy::Right, SimPolicy::Cautious})
     for (int wins : kWins) {
+      // The one-sided players say whether a side wins by itself: ten islanders are enough.
+      if ((policy == SimPolicy::Left || policy == SimPolicy::Right) && wins != 0) continue;
       SimOptions o;
       o.runs = runs;
       o.seed = seed;
@@ -127,16 +133,39 @@ BalanceOutcome WriteBalanceReport(const ParseDataManager& tables, int runs, uint
     }
   }
 
+  // What a new player sees again in the first five runs of a profile, playing carefully.
+  const int profiles = std::max(1, runs / 50);
+  const double repeats = RepeatedCardShare(tables, SimPolicy::Cautious, profiles, kFirstRuns, seed);
+
   // Goals.
-  const double randomWin = cell(SimPolicy::Random, 0).winRate;
+  const SimReport& random = cell(SimPolicy::Random, 0);
+  const double randomWin = random.winRate;
   const double cautiousWin = ten.winRate;
+  const auto nearRandom = [&](SimPolicy p) {
+    const double w = cell(p, 0).winRate;
+    return BalanceGoal{std::string("always ") + SimPolicyName(p) +
+                           ", ten islanders, wins within 2 points of the random player",
+                       Pct(w) + " (random " + Pct(randomWin) + ")",
+                       std::abs(w - randomWin) <= 0.02 + 1e-9};
+  };
+  const double forty = cell(SimPolicy::Cautious, 3).winRate;
+  const double hundred = cell(SimPolicy::Cautious, 9).winRate;
   outcome.goals = {
       {"random player, ten islanders, wins 2% to 10%", Pct(randomWin),
        randomWin >= 0.02 && randomWin <= 0.10},
-      {"cautious player, ten islanders, wins 25% to 50%", Pct(cautiousWin),
-       cautiousWin >= 0.25 && cautiousWin <= 0.50},
+      nearRandom(SimPolicy::Left),
+      nearRandom(SimPolicy::Right),
+      {"cautious player, ten islanders, wins 50% to 85%", Pct(cautiousWin),
+       cautiousWin >= 0.50 && cautiousWin <= 0.85},
+      {"no gauge causes more than 40% of the random player's deaths (ten islanders)",
+       Pct(MaxDeathShare(random)), MaxDeathShare(random) <= 0.40},
       {"no gauge causes more than 40% of the cautious player's deaths (ten islanders)",
        Pct(MaxDeathShare(ten)), MaxDeathShare(ten) <= 0.40},
+      {"cautious player, forty islanders, wins 20% or more", Pct(forty), forty >= 0.20},
+      {"cautious player, a hundred islanders, wins 10% or more", Pct(hundred), hundred >= 0.10},
+      {"first five runs of a new profile (cautious): 25% or fewer of the situation cards seen "
+       "before",
+       Pct(repeats) + " (" + std::to_string(profiles) + " profiles)", repeats <= 0.25},
       {"every row seen in the cautious runs with 100 islanders",
        std::to_string(unseen.size()) + " of " + std::to_string(playable) + " unseen",
        unseen.empty()},
@@ -157,8 +186,10 @@ BalanceOutcome WriteBalanceReport(const ParseDataManager& tables, int runs, uint
   };
   SvgBars winBars{"Win rate by policy and cast", "%", {}, {}, 0};
   for (const Cell& c : cells) {
-    winBars.labels.push_back(std::string(c.policy == SimPolicy::Random ? "R" : "C") +
-                             std::to_string(Islanders(c.wins)));
+    winBars.labels.push_back(
+        std::string(1, static_cast<char>(
+                           std::toupper(static_cast<unsigned char>(SimPolicyName(c.policy)[0])))) +
+        std::to_string(Islanders(c.wins)));
     winBars.values.push_back(c.report.winRate * 100);
   }
   const auto deathBars = [&](SimPolicy p, const char* who) {
@@ -189,9 +220,12 @@ BalanceOutcome WriteBalanceReport(const ParseDataManager& tables, int runs, uint
   // The document.
   std::string md = "# Balance report\n\n";
   md += std::to_string(runs) + " runs per row below, seed " + std::to_string(seed) +
-        ". The random player picks either side; the cautious one takes the side whose lowest "
-        "gauge after the answer is highest and always uses items. A cast of N islanders is a "
-        "profile with (N - 10) / 10 wins; every run starts from a fresh profile.\n\n";
+        ". The random player picks either side; the left and right players take that side of "
+        "every situation card (special cards either side); the cautious one takes the side whose "
+        "lowest gauge after the answer is highest and always uses items. A cast of N islanders "
+        "is a profile with (N - 10) / 10 wins; every run starts from a fresh profile, except for "
+        "the repeated cards, counted over the first five runs of fresh profiles carried from "
+        "run to run.\n\n";
   md += "## Goals\n\n| goal | value | |\n|---|---|---|\n";
   for (const BalanceGoal& g : outcome.goals)
     md += "| " + g.name + " | " + g.value + " | " + (g.met ? "met" : "**missed**") + " |\n";

@@ -11,6 +11,10 @@ bool ParseSimPolicy(const std::string& text, SimPolicy& out) {
     out = SimPolicy::Random;
   } else if (text == "cautious") {
     out = SimPolicy::Cautious;
+  } else if (text == "left") {
+    out = SimPolicy::Left;
+  } else if (text == "right") {
+    out = SimPolicy::Right;
   } else {
     return false;
   }
@@ -18,7 +22,12 @@ bool ParseSimPolicy(const std::string& text, SimPolicy& out) {
 }
 
 const char* SimPolicyName(SimPolicy policy) {
-  return policy == SimPolicy::Random ? "random" : "cautious";
+  switch (policy) {
+    case SimPolicy::Cautious: return "cautious";
+    case SimPolicy::Left: return "left";
+    case SimPolicy::Right: return "right";
+    default: return "random";
+  }
 }
 
 int SimBot::WorstGaugeAfter(const SituationInformation& card, eCardChoiceStateType side,
@@ -39,6 +48,11 @@ eCardChoiceStateType SimBot::Choose(const DealtCard& card, const PlayerDataManag
   const auto either = [this] {
     return random_.Range(0, 2) == 0 ? TYPE_CHOICESSTATE_LEFT : TYPE_CHOICESSTATE_RIGHT;
   };
+  const bool situation = card.kind == TYPE_CARD_PLAYING && card.situation;
+  if (policy_ == SimPolicy::Left || policy_ == SimPolicy::Right) {
+    if (!situation) return either();
+    return policy_ == SimPolicy::Left ? TYPE_CHOICESSTATE_LEFT : TYPE_CHOICESSTATE_RIGHT;
+  }
   if (policy_ == SimPolicy::Random) return either();
   if (card.kind == TYPE_CARD_PLAYING && card.situation) {
     const int left = WorstGaugeAfter(*card.situation, TYPE_CHOICESSTATE_LEFT, playerData);

@@ -12,6 +12,8 @@ class UniformRandom;
 enum class SimPolicy {
   Random,    // either side, evenly
   Cautious,  // the side whose worst resulting gauge is highest; items are always used
+  Left,      // always left on a situation card; special cards either side, evenly
+  Right,     // always right on a situation card; special cards either side, evenly
 };
 
 bool ParseSimPolicy(const std::string& text, SimPolicy& out);

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   CommandLine cli({
       {"runs", "N", "number of runs to play (default 1000)"},
       {"seed", "S", "seed of the random source (default 1)"},
-      {"policy", "random|cautious", "how the bot answers (default random)"},
+      {"policy", "random|cautious|left|right", "how the bot answers (default random)"},
       {"wins", "W", "profile win count before the runs: a larger cast (default 0)"},
       {"carry-profile", "", "keep one profile across all runs instead of a fresh one each"},
       {"report", "FILE",
@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
   options.wins = static_cast<int>(wins);
   options.carryProfile = cli.Has("carry-profile");
   if (auto policy = cli.Get("policy"); policy && !ParseSimPolicy(*policy, options.policy)) {
-    std::fprintf(stderr, "last-islander-sim: --policy is random or cautious, not \"%s\"\n",
+    std::fprintf(stderr,
+                 "last-islander-sim: --policy is random, cautious, left or right, not \"%s\"\n",
                  policy->c_str());
     return 2;
   }

@@ -8,10 +8,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/CommonConfig.h"
 #include "common/KeyValueStore.h"
 #include "common/UniformRandom.h"
 #include "content/ClueInformation.h"
 #include "content/ParseDataManager.h"
+#include "content/SituationDataParser.h"
 #include "content/SituationInformation.h"
 #include "persistence/MemoryKeyValueStore.h"
 #include "persistence/PlayingDataSaveManager.h"
@@ -129,6 +131,28 @@ SimReport RunSimulation(const ParseDataManager& tables, const SimOptions& option
   report.answersPerSecond =
       report.wallSeconds > 0 ? static_cast<double>(report.totalAnswers) / report.wallSeconds : 0.0;
   return report;
+}
+
+double RepeatedCardShare(const ParseDataManager& tables, SimPolicy policy, int profiles,
+                         int runsPerProfile, uint64_t seed) {
+  const SituationInfoDic& rows =
+      tables.situationDataParser->GetSiuationInfoDic(TYPE_SITUATIONDATA_TEST);
+  long long dealt = 0, repeated = 0;
+  for (int k = 0; k < profiles; ++k) {
+    SimOptions options;
+    options.runs = runsPerProfile;
+    options.seed = seed + static_cast<uint64_t>(k);
+    options.policy = policy;
+    options.carryProfile = true;
+    const SimReport r = RunSimulation(tables, options);
+    for (const auto& [id, n] : r.rowSeen) {
+      const SituationInformation* row = rows.Find(id);
+      if (!row || row->situationLocation.categoryId < CommonConfig::FIRST_ISLANDER_ID) continue;
+      dealt += n;
+      repeated += n - 1;
+    }
+  }
+  return dealt ? static_cast<double>(repeated) / static_cast<double>(dealt) : 0.0;
 }
 
 std::string SimReportToJson(const SimReport& r, bool includeTimings) {

@@ -54,5 +54,11 @@ struct SimReport {
 };
 
 SimReport RunSimulation(const ParseDataManager& tables, const SimOptions& options);
+
+// What a new player sees again: `profiles` fresh profiles (no win, the tutorial seen), each
+// carried through its first `runsPerProfile` runs; the share of the islanders' situation cards
+// dealt (the introduction left out) whose row that profile had been dealt before.
+double RepeatedCardShare(const ParseDataManager& tables, SimPolicy policy, int profiles,
+                         int runsPerProfile, uint64_t seed);
 // One JSON object; with includeTimings false the two timing keys are left out.
 std::string SimReportToJson(const SimReport& report, bool includeTimings = true);

@@ -10,10 +10,10 @@
 #include "support/TempDir.h"
 
 namespace {
-std::unique_ptr<ParseDataManager> SmallGame() {
+std::unique_ptr<ParseDataManager> SmallGame(int packs = 2) {
   std::vector<int> islanders;
   for (int id = 2; id <= 101; ++id) islanders.push_back(id);
-  auto rows = PlainPacks(islanders, 2, 3, 100);
+  auto rows = PlainPacks(islanders, packs, 3, 100);
   for (auto& r : rows) {
     // A trade-off on every card: food for health.
     r.leftFood = "6";
@@ -115,11 +115,17 @@ TEST(BalanceReport, WritesTheGoalsTheTablesAndTheCharts) {
   const auto file = dir.path() / "out" / "balance.md";
   const BalanceOutcome outcome = WriteBalanceReport(*tables, 40, 3, file);
   ASSERT_TRUE(outcome.written);
-  EXPECT_EQ(outcome.goals.size(), 5u);
+  std::string goals;
+  for (const BalanceGoal& g : outcome.goals) goals += g.name + "\n";
+  for (const char* goal : {"random player, ten islanders", "always left", "always right",
+                           "cautious player, forty islanders", "a hundred islanders",
+                           "first five runs of a new profile"})
+    EXPECT_NE(goals.find(goal), std::string::npos) << goal;
   std::ifstream in(file);
   const std::string md((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  for (const char* part : {"## Goals", "## Runs", "## Deaths", "## Magic items", "## Clues",
-                           "## Coverage", "balance_win_rate.svg", "| cautious | 100 |"})
+  for (const char* part :
+       {"## Goals", "## Runs", "## Deaths", "## Magic items", "## Clues", "## Coverage",
+        "balance_win_rate.svg", "| cautious | 100 |", "| left | 10 |", "| right | 10 |"})
     EXPECT_NE(md.find(part), std::string::npos) << part;
   for (const char* chart :
        {"win_rate", "deaths_cautious", "deaths_random", "death_days", "clues"}) {
@@ -127,6 +133,36 @@ TEST(BalanceReport, WritesTheGoalsTheTablesAndTheCharts) {
     const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text.rfind("<svg", 0), 0u) << chart;
     EXPECT_NE(text.find("</svg>"), std::string::npos) << chart;
+  }
+}
+
+TEST(Simulator, FewerConversationsMeanMoreRepeatedCards) {
+  const double few = RepeatedCardShare(*SmallGame(1), SimPolicy::Cautious, 4, 5, 9);
+  const double many = RepeatedCardShare(*SmallGame(12), SimPolicy::Cautious, 4, 5, 9);
+  EXPECT_GT(few, 0.5);  // one conversation each: seen again whenever the islander speaks again
+  EXPECT_LT(many, few);
+  EXPECT_GE(many, 0.0);
+}
+
+TEST(SimBot, OneSidedPlayersKeepTheirSideOnSituationCardsOnly) {
+  std::vector<SituationRowSpec> rows = {{0, 2, 0, 0}};
+  const auto tables = MakeTables(rows);
+  const SituationInformation& card =
+      tables->situationDataParser->GetSituationInformation(TYPE_SITUATIONDATA_TEST, {2, 0, 0});
+  PlayerDataManager p;
+  UniformRandom random(5);
+  for (auto [policy, side] : {std::pair{SimPolicy::Left, TYPE_CHOICESSTATE_LEFT},
+                              std::pair{SimPolicy::Right, TYPE_CHOICESSTATE_RIGHT}}) {
+    SimBot bot(policy, random);
+    int kept = 0, itemLeft = 0;
+    for (int i = 0; i < 200; ++i) {
+      kept += bot.Choose(DealtCard{TYPE_CARD_PLAYING, &card}, p) == side;
+      DealtCard item{TYPE_CARD_MAGICITEM, nullptr};
+      itemLeft += bot.Choose(item, p) == TYPE_CHOICESSTATE_LEFT;
+    }
+    EXPECT_EQ(kept, 200) << SimPolicyName(policy);
+    EXPECT_GT(itemLeft, 60) << SimPolicyName(policy);  // special cards: either side
+    EXPECT_LT(itemLeft, 140) << SimPolicyName(policy);
   }
 }
 
