@@ -96,9 +96,9 @@ TEST(SavedRunCheck, RecordsThatDoNotFitTheTablesOrTheCast) {
        [](SavedRun& r) {
          r.saveSituationData.location = {2, 40, 0};
        }},
-      {"no situation at (2, 9, 0) (the answered card)",
+      {"no situation at (2, 90, 0) (the answered card)",
        [](SavedRun& r) {
-         r.beforeSituationLocation = {2, 9, 0};
+         r.beforeSituationLocation = {2, 90, 0};
        }},
       {"the answer 7 is out of range",
        [](SavedRun& r) { r.saveLastCardChoiceType = static_cast<eCardChoiceStateType>(7); }},

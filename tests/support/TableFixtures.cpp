@@ -24,14 +24,14 @@ std::string SituationRowXml(const SituationRowSpec& r) {
        El("categoryId", std::to_string(r.cat)) + El("packId", std::to_string(r.pack)) +
        El("talkId", std::to_string(r.talk)) + El("backgroundId", "1") +
        El("characterId", std::to_string(who)) + El("getClueId", std::to_string(r.clue)) +
-       El("questionStr", r.question) + El("leftAnswerStr", "왼쪽") +
-       El("rightAnswerStr", "오른쪽") + El("isLeftStateFixedValue", r.leftFixed ? "1" : "0") +
+       El("questionStr", r.question) + El("leftAnswerStr", r.leftAnswer) +
+       El("rightAnswerStr", r.rightAnswer) + El("isLeftStateFixedValue", r.leftFixed ? "1" : "0") +
        El("isRightStateFixedValue", "0") + El("isLeftGetClue", r.leftClue ? "1" : "0") +
        El("isRightGetClue", r.rightClue ? "1" : "0") + El("leftChangeStateFood", r.leftFood) +
-       El("leftChangeStateMental", "") + El("leftChangeStateTalk", "") +
-       El("leftChangeStateHealth", "") + El("rightChangeStateFood", r.rightFood) +
-       El("rightChangeStateMental", "") + El("rightChangeStateTalk", "") +
-       El("rightChangeStateHealth", "") + El("leftChangeCategoryId", r.leftCate) +
+       El("leftChangeStateMental", r.leftMental) + El("leftChangeStateTalk", r.leftSocial) +
+       El("leftChangeStateHealth", r.leftHealth) + El("rightChangeStateFood", r.rightFood) +
+       El("rightChangeStateMental", r.rightMental) + El("rightChangeStateTalk", r.rightSocial) +
+       El("rightChangeStateHealth", r.rightHealth) + El("leftChangeCategoryId", r.leftCate) +
        El("leftChangePackId", r.leftPack) + El("leftChangeTalkId", r.leftTalk) +
        El("rightChangeCategoryId", r.rightCate) + El("rightChangePackId", r.rightPack) +
        El("rightChangeTalkId", r.rightTalk);
@@ -82,11 +82,16 @@ SituationRowSpec LastTalk(int id, int cat, int pack, int talk) {
 std::vector<SituationRowSpec> CompleteRows() {
   std::vector<SituationRowSpec> rows;
   int id = 0;
+  const auto trade = [](SituationRowSpec r) {
+    r.leftSocial = "4";
+    r.rightHealth = "4";
+    return r;
+  };
   for (int talk = 0; talk < 3; ++talk) rows.push_back({.id = id++, .cat = 0, .talk = talk});
-  rows.push_back(LastTalk(id++, 1, 0, 0));
+  rows.push_back(trade(LastTalk(id++, 1, 0, 0)));
   for (int who = 2; who <= 101; ++who)
     for (int pack = 0; pack < 3; ++pack) {
-      SituationRowSpec first{.id = id++, .cat = who, .pack = pack, .talk = 0};
+      SituationRowSpec first = trade({.id = id++, .cat = who, .pack = pack, .talk = 0});
       const int clue = (who - 2) * 3 + pack;
       if (clue < 24) {
         first.type = 1;
@@ -94,7 +99,7 @@ std::vector<SituationRowSpec> CompleteRows() {
         first.leftClue = true;
       }
       rows.push_back(first);
-      rows.push_back(LastTalk(id++, who, pack, 1));
+      rows.push_back(trade(LastTalk(id++, who, pack, 1)));
     }
   return rows;
 }

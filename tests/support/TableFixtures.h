@@ -18,9 +18,12 @@ struct SituationRowSpec {
   std::string leftCate = "", leftPack = "";
   std::string rightCate = "", rightPack = "";
   std::string leftFood = "", rightFood = "";
+  std::string leftMental = "", leftSocial = "", leftHealth = "";
+  std::string rightMental = "", rightSocial = "", rightHealth = "";
   bool leftClue = false, rightClue = false;
   bool leftFixed = false;
   std::string question = "질문";
+  std::string leftAnswer = "왼쪽", rightAnswer = "오른쪽";
 };
 
 // A SituationTable document with one row per spec.
@@ -37,7 +40,8 @@ std::string ClueTableXml(int count, const std::vector<int>& specialIds = {});
 // A talk whose answers both end the conversation.
 SituationRowSpec LastTalk(int id, int cat, int pack, int talk);
 // A small but complete situation table: the tutorial, the introduction, three two-talk packs
-// for every islander 2..101, and a route to every clue. With CharacterTableXml(0, 102) and
+// for every islander 2..101, and a route to every clue. Every card outside the tutorial trades
+// company (left) against health (right). With CharacterTableXml(0, 102) and
 // ClueTableXml(24) the tables hold together.
 std::vector<SituationRowSpec> CompleteRows();
 // The row at that place; throws std::logic_error when there is none.

@@ -11,6 +11,7 @@
 #include "content/ParseDataManager.h"
 #include "content/Resources.h"
 #include "engine/sdl/TextMeasure.h"
+#include "tools/contentcheck/AnswerRules.h"
 #include "tools/contentcheck/ContentRules.h"
 #include "tools/contentcheck/TextFit.h"
 
@@ -34,9 +35,10 @@ int main(int argc, char** argv) {
   }
   if (auto dir = cli.Get("resources")) Resources::SetRoot(*dir);
   std::vector<ContentFinding> findings;
+  AnswerStats answers;
   try {
     const ParseDataManager tables{ParseDataManager::Unchecked{}};  // every error is listed below
-    findings = ContentRules::Check(tables);
+    findings = ContentRules::Check(tables, &answers);
     TextMeasure measure(cli.Get("font") ? fs::path(*cli.Get("font")) : Resources::GameFont());
     if (!measure.ok()) {
       std::fprintf(stderr, "content-check: cannot open the game's font (use --font)\n");
@@ -53,6 +55,12 @@ int main(int argc, char** argv) {
     std::printf("%s: %s: %s\n", f.error ? "error" : "warning", f.where.c_str(), f.what.c_str());
     (f.error ? errors : warnings)++;
   }
+  if (answers.cards > 0)
+    std::printf(
+        "content-check: %d cards; %d branch (both answers go on, to different talks); "
+        "%d (%.1f%%) have one answer at least as good on every gauge\n",
+        answers.cards, answers.branching, answers.dominated,
+        100.0 * answers.dominated / answers.cards);
   std::printf("content-check: %d errors, %d warnings\n", errors, warnings);
   return errors > 0 ? 1 : 0;
 }

@@ -8,17 +8,20 @@
 #include "content/ParseDataManager.h"
 #include "content/SituationDataParser.h"
 #include "content/TableReferenceCheck.h"
+#include "tools/contentcheck/AnswerRules.h"
 
 namespace {
 constexpr int kMinPacksPerIslander = 3;
+constexpr int kMinPacksFirstIslanders = 10;  // the islanders of a profile without a win
 constexpr int kMinKeyCost = 3, kMaxKeyCost = 15;
 }  // namespace
 
 namespace ContentRules {
-std::vector<ContentFinding> Check(const ParseDataManager& tables) {
+std::vector<ContentFinding> Check(const ParseDataManager& tables, AnswerStats* answers) {
   std::vector<ContentFinding> out;
   for (TableProblem& p : TableReferenceCheck::Find(tables))
     out.push_back({true, std::move(p.where), std::move(p.what)});
+  for (ContentFinding& f : AnswerRules::Check(tables, answers)) out.push_back(std::move(f));
   const auto warning = [&out](std::string where, std::string what) {
     out.push_back({false, std::move(where), std::move(what)});
   };
@@ -35,10 +38,13 @@ std::vector<ContentFinding> Check(const ParseDataManager& tables) {
                                                    " keys (aim: " + std::to_string(kMinKeyCost) +
                                                    " to " + std::to_string(kMaxKeyCost) + ")");
     if (id < CommonConfig::FIRST_ISLANDER_ID || id > CommonConfig::LAST_ISLANDER_ID) continue;
-    const std::size_t packs = situations.GetCharacterTalkStartLocationList(id).size();
-    if (packs > 0 && static_cast<int>(packs) < kMinPacksPerIslander)
-      warning(characters.Where(id), "only " + std::to_string(packs) + " conversations (aim: " +
-                                        std::to_string(kMinPacksPerIslander) + ")");
+    const int packs = static_cast<int>(situations.GetCharacterTalkStartLocationList(id).size());
+    const int aim = id < CommonConfig::FIRST_ISLANDER_ID + CommonConfig::BASIC_UNLOCKCHARACTER_NUM
+                        ? kMinPacksFirstIslanders
+                        : kMinPacksPerIslander;
+    if (packs > 0 && packs < aim)
+      warning(characters.Where(id), "only " + std::to_string(packs) +
+                                        " conversations (aim: " + std::to_string(aim) + ")");
     // Islanders told apart at a glance: no two with the same hair, hair colour and outfit.
     std::string look = std::to_string(c->hairColor.r) + "," + std::to_string(c->hairColor.g) + "," +
                        std::to_string(c->hairColor.b);

@@ -1,12 +1,15 @@
 // content-check's findings on the tables' rules: the errors the game itself refuses to start with
-// (TableReferenceCheck), and the warnings of goals the content misses though it works: fewer than
-// three conversations for an islander, a key cost outside its aim, two islanders who look alike.
+// (TableReferenceCheck), the answers' rules (AnswerRules), and the warnings of goals the content
+// misses though it works: fewer than three conversations for an islander (ten for the first ten
+// islanders, whom every new player meets), a key cost outside its aim, two islanders who look
+// alike.
 #pragma once
 
 #include <string>
 #include <vector>
 
 class ParseDataManager;
+struct AnswerStats;
 
 struct ContentFinding {
   bool error = true;  // false: a warning (the content works, but misses a goal)
@@ -15,5 +18,5 @@ struct ContentFinding {
 };
 
 namespace ContentRules {
-std::vector<ContentFinding> Check(const ParseDataManager& tables);
+std::vector<ContentFinding> Check(const ParseDataManager& tables, AnswerStats* answers = nullptr);
 }  // namespace ContentRules
