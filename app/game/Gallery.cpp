@@ -10,6 +10,7 @@
 #include "content/ItemStatic.h"
 #include "content/ParseDataManager.h"
 #include "content/Resources.h"
+#include "content/StoryBible.h"
 #include "content/TypeStringUtill.h"
 #include "engine/core/AtlasFiles.h"
 #include "engine/core/AudioBackend.h"
@@ -61,8 +62,8 @@ struct Gallery {
     return canvas;
   }
 
-  void Label(Node& parent, const std::string& s, Vec2 at, Vec2 size, float fontSize) {
-    AddTextWidget(parent, "label", at, size, fontSize, font, {0.24f, 0.17f, 0.18f, 1}, s);
+  Text& Label(Node& parent, const std::string& s, Vec2 at, Vec2 size, float fontSize) {
+    return AddTextWidget(parent, "label", at, size, fontSize, font, {0.24f, 0.17f, 0.18f, 1}, s);
   }
 
   // Cell centre of a grid laid over the page below its title.
@@ -98,6 +99,11 @@ void PlaceFigure(Gallery& g, Node& page, const CharacterInformation& info, Vec2 
 }
 }  // namespace
 
+std::string IslanderSheetHeading(const CharacterInformation& character) {
+  return std::to_string(character.id) + " " + character.name + " (" +
+         (character.genderType == TYPE_GENDER_OPPA ? "남" : "여") + ")";
+}
+
 int WriteGallery(const fs::path& dir) {
   Gallery g;
   if (!g.Init(dir)) {
@@ -120,6 +126,30 @@ int WriteGallery(const fs::path& dir) {
     }
     char name[32];
     std::snprintf(name, sizeof name, "characters_%02zu", first / 20 + 1);
+    if (!g.Save(name)) return 1;
+  }
+  // Every character beside what the writers say of it, five a page: the figure, then its id,
+  // name and gender from the table and its line of the story bible (or its introduction).
+  const StoryBible bible = StoryBible::Load(Resources::Root());
+  constexpr std::size_t kPerSheet = 5;
+  constexpr float kRowH = (kSheetH - 120.0f) / kPerSheet, kTextX = -kSheetW / 2.0f + 300;
+  for (std::size_t first = 0; first < characters.size(); first += kPerSheet) {
+    Node& page =
+        g.Page("섬사람과 설정 " + std::to_string(characters[first]->id) + " - " +
+               std::to_string(characters[std::min(first + kPerSheet, characters.size()) - 1]->id));
+    for (std::size_t i = first; i < characters.size() && i < first + kPerSheet; ++i) {
+      const CharacterInformation& c = *characters[i];
+      const float top = kSheetH / 2.0f - 120 - kRowH * static_cast<float>(i - first);
+      PlaceFigure(g, page, c, {-kSheetW / 2.0f + 150, top - kRowH / 2}, 0.78f);
+      const float textW = kSheetW / 2.0f - 30 - kTextX;
+      g.Label(page, IslanderSheetHeading(c), {kTextX + textW / 2, top - 30}, {textW, 50}, 34)
+          .alignment = TextAlign::UpperLeft;
+      g.Label(page, bible.LineFor(c), {kTextX + textW / 2, top - 70 - (kRowH - 90) / 2},
+              {textW, kRowH - 90}, 25)
+          .alignment = TextAlign::UpperLeft;
+    }
+    char name[32];
+    std::snprintf(name, sizeof name, "islanders_%02zu", first / kPerSheet + 1);
     if (!g.Save(name)) return 1;
   }
   // Every variant of every changeable part on a plain figure.

@@ -1,7 +1,10 @@
 // The scene card pictures, each drawn into a full 700 x 980 card canvas.
 #pragma once
 
+#include <array>
+
 #include "tools/art/ArtCanvas.h"
+#include "tools/art/GaugeIcons.h"
 
 namespace SceneCards {
 void Beach(ArtCanvas& c);
@@ -29,6 +32,13 @@ void Waterfall(ArtCanvas& c);
 void Raft(ArtCanvas& c);
 void TutorialLeft(ArtCanvas& c);
 void TutorialRight(ArtCanvas& c);
+// The four gauges with the HUD's icons; TutorialGaugeSpots says where each icon lies: its
+// frame's centre on the card and its scale.
 void TutorialGauges(ArtCanvas& c);
+struct TutorialGaugeSpot {
+  GaugeIcons::Gauge gauge;
+  double x, y, scale;
+};
+std::array<TutorialGaugeSpot, 4> TutorialGaugeSpots();
 void DefaultBack(ArtCanvas& c);
 }  // namespace SceneCards

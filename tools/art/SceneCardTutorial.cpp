@@ -1,6 +1,8 @@
 // The tutorial cards (swipe left, swipe right, the four gauges) and the default background.
+#include <array>
 #include <cmath>
 
+#include "tools/art/GaugeIcons.h"
 #include "tools/art/Palette.h"
 #include "tools/art/SceneCardKit.h"
 #include "tools/art/SceneCardScenes.h"
@@ -148,7 +150,7 @@ void SwipeLesson(ArtCanvas& c, const Rgb& arrow, const Rgb& sleeve, const Rgb& c
   cairo_restore(cr);
 }
 
-// Gauge icons, each inside a ring of radius r centred at the origin.
+// A ring of radius r centred at the origin, the ground of a gauge icon.
 void Ring(ArtCanvas& c, double r, const Rgb& col) {
   c.Ellipse(4, 8, r, r);
   c.Fill(kInk.WithAlpha(0.18));
@@ -156,76 +158,6 @@ void Ring(ArtCanvas& c, double r, const Rgb& col) {
   c.FillStroke(col, kInk, kLine);
   c.Ellipse(0, 0, r - 14, r - 14);
   c.FillStroke(kCream, kInk, 4);
-}
-
-void FishIcon(ArtCanvas& c) {
-  cairo_t* cr = c.cr();
-  cairo_new_path(cr);
-  cairo_move_to(cr, 18, 0);
-  cairo_line_to(cr, 42, -20);
-  cairo_line_to(cr, 40, 20);
-  cairo_close_path(cr);
-  c.FillStroke(kSunset.Darker(0.9), kInk, 4);
-  c.Ellipse(-6, 0, 32, 19);
-  c.FillStroke(kSunset, kInk, 4);
-  c.Ellipse(-22, -4, 4, 4);
-  c.Fill(kInk);
-  cairo_new_path(cr);
-  cairo_arc(cr, -8, 0, 12, -1.0, 1.0);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-}
-
-void HeartIcon(ArtCanvas& c) {
-  cairo_t* cr = c.cr();
-  cairo_new_path(cr);
-  cairo_move_to(cr, 0, 30);
-  cairo_curve_to(cr, -20, 16, -38, 2, -36, -14);
-  cairo_curve_to(cr, -34, -32, -8, -34, 0, -14);
-  cairo_curve_to(cr, 8, -34, 34, -32, 36, -14);
-  cairo_curve_to(cr, 38, 2, 20, 16, 0, 30);
-  cairo_close_path(cr);
-  c.FillStroke(kCoral, kInk, 5);
-  c.Ellipse(-18, -14, 8, 5);
-  c.Fill(kCoral.Lighter(0.45));
-}
-
-void Bubble(ArtCanvas& c, double x, double y, double w, double h, double tailDir, const Rgb& fill) {
-  cairo_t* cr = c.cr();
-  c.RoundedRect(x - w / 2, y - h / 2, w, h, h / 2);
-  cairo_new_sub_path(cr);
-  cairo_move_to(cr, x + tailDir * w * 0.1, y + h / 2 - 2);
-  cairo_line_to(cr, x + tailDir * w * 0.35, y + h / 2 + 14);
-  cairo_line_to(cr, x + tailDir * w * 0.3, y + h / 2 - 2);
-  cairo_close_path(cr);
-  c.SetColor(kInk);
-  cairo_set_line_width(cr, 8);
-  cairo_stroke_preserve(cr);
-  c.SetColor(fill);
-  cairo_fill(cr);
-  for (int i = -1; i <= 1; ++i) {
-    c.Ellipse(x + i * w * 0.22, y, 3.5, 3.5);
-    c.Fill(kInk);
-  }
-}
-
-void TalkIcon(ArtCanvas& c) {
-  Bubble(c, -10, -12, 54, 34, -1, kLagoon);
-  Bubble(c, 14, 14, 50, 30, 1, kSand.Darker(0.95));
-}
-
-void CrossIcon(ArtCanvas& c) {
-  cairo_t* cr = c.cr();
-  cairo_new_path(cr);
-  const double a = 11, b = 32;
-  const double pts[][2] = {{-a, -b}, {a, -b}, {a, -a}, {b, -a}, {b, a},   {a, a},
-                           {a, b},   {-a, b}, {-a, a}, {-b, a}, {-b, -a}, {-a, -a}};
-  for (const auto& p : pts) cairo_line_to(cr, p[0], p[1]);
-  cairo_close_path(cr);
-  c.FillStroke(kPalm, kInk, 5);
-  c.RoundedRect(-a + 4, -b + 5, 6, 16, 3);
-  c.Fill(kPalm.Lighter(0.4));
 }
 
 // A small gauge bar under each icon, filled to a share.
@@ -259,23 +191,35 @@ void TutorialRight(ArtCanvas& c) {
   cairo_restore(cr);
 }
 
+std::array<TutorialGaugeSpot, 4> TutorialGaugeSpots() {
+  constexpr double xs[] = {103, 268, 432, 597}, ys[] = {200, 180, 180, 200};
+  std::array<TutorialGaugeSpot, 4> spots;
+  for (int i = 0; i < 4; ++i) spots[i] = {GaugeIcons::kAll[i], xs[i], ys[i], 0.66};
+  return spots;
+}
+
 void TutorialGauges(ArtCanvas& c) {
   CalmBeach(c, kDaySkyTop, kHaze, kSea, 470, 221);
   cairo_t* cr = c.cr();
   // A soft cream panel behind the row of icons.
   c.RoundedRect(22, 80, W - 44, 300, 50);
   c.FillStroke(kCream.WithAlpha(0.55), kInk.WithAlpha(0.25), 4);
-  const double xs[] = {103, 268, 432, 597}, ys[] = {200, 180, 180, 200};
-  const Rgb rings[] = {kSunset, kCoral, kLagoon, kPalm};
   const double shares[] = {0.7, 0.5, 0.85, 0.6};
-  void (*icons[])(ArtCanvas&) = {FishIcon, HeartIcon, TalkIcon, CrossIcon};
-  for (int i = 0; i < 4; ++i) {
+  int i = 0;
+  for (const TutorialGaugeSpot& spot : TutorialGaugeSpots()) {
+    const Rgb col = GaugeIcons::GaugeColor(spot.gauge);
     cairo_save(cr);
-    cairo_translate(cr, xs[i], ys[i]);
-    Ring(c, 70, rings[i]);
-    icons[i](c);
+    cairo_translate(cr, spot.x, spot.y);
+    Ring(c, 76, col);
     cairo_restore(cr);
-    Bar(c, xs[i], ys[i] + 110, shares[i], rings[i]);
+    // The HUD's own icon, filled, centred in the ring.
+    cairo_save(cr);
+    const double half = GaugeIcons::kGaugeFrame * spot.scale / 2;
+    cairo_translate(cr, spot.x - half, spot.y - half);
+    cairo_scale(cr, spot.scale, spot.scale);
+    GaugeIcons::DrawGauge(c, spot.gauge, true, col);
+    cairo_restore(cr);
+    Bar(c, spot.x, spot.y + 116, shares[i++], col);
   }
   Palm(c, 660, 930, 380, -60, 0.85, kLeaf, kTrunk);
   Shell(c, 90, 910, 1.1, kCoral.Lighter(0.35));
