@@ -40,7 +40,7 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD_DIR) $(RELEASE_DIR)
+	rm -rf $(BUILD_DIR) $(RELEASE_DIR) $(ASAN_DIR) $(FUZZ_DIR)
 
 # --- kill and I/O fault runs ---
 # The long forms of the kill test and the I/O fault grid; `make test` runs short ones.
