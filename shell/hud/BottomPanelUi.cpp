@@ -20,6 +20,7 @@ void BottomPanelUi::PanelUp() {
   isPanelUp = true;
   MoveTo(panelHeightSize);
   SwallowTouches(true);
+  RenewBarArrow();
 }
 
 void BottomPanelUi::Update(float) {
@@ -32,6 +33,7 @@ void BottomPanelUi::PanelDown() {
   isPanelUp = false;
   MoveTo(0);
   SwallowTouches(false);
+  RenewBarArrow();
 }
 
 void BottomPanelUi::HidePanel() {
@@ -40,6 +42,13 @@ void BottomPanelUi::HidePanel() {
   isPanelUp = false;
   MoveTo(L::kPanelHiddenY);
   SwallowTouches(false);
+  RenewBarArrow();
+}
+
+void BottomPanelUi::RenewBarArrow() {
+  // Without the down look (an older sheet) the bar keeps the one it has.
+  if (!settingBarImage || !barUpSprite || !barDownSprite) return;
+  settingBarImage->sprite = isPanelUp ? barDownSprite : barUpSprite;
 }
 
 void BottomPanelUi::SwallowTouches(bool on) {

@@ -3,8 +3,10 @@
 // that takes every touch (a tap on it lowers the panel again).
 #pragma once
 
+#include "common/SpriteHandle.h"
 #include "engine/core/Node.h"
 
+class Image;
 class RectTransform;
 
 class BottomPanelUi final : public Component {
@@ -14,6 +16,9 @@ class BottomPanelUi final : public Component {
   Node* swallowTouchPanelObj = nullptr;
   bool isPanelUp = false;
   float panelHeightSize = 0;  // the settings background's height, read when built
+  // The bar's picture and its two looks: the arrow shows the way the panel will move.
+  Image* settingBarImage = nullptr;
+  SpriteHandle barUpSprite, barDownSprite;
 
   // Escape (or the device's back key) lowers the panel.
   void Update(float dtSec) override;
@@ -28,5 +33,6 @@ class BottomPanelUi final : public Component {
  private:
   void MoveTo(float y);
   void SwallowTouches(bool on);
+  void RenewBarArrow();
   bool isHidden_ = false;
 };

@@ -219,6 +219,9 @@ BottomPanelUi& HudBuilder::BottomPanel(Node& canvas) const {
   barBtn.SetGraphics(&barImage, &bg);
 
   panel.settingBarBtnObj = &bar;
+  panel.settingBarImage = &barImage;
+  panel.barUpSprite = barImage.sprite;
+  panel.barDownSprite = Sprite("btn_setting_bar_down");
   panel.settingPanelObj = &setting;
   panel.swallowTouchPanelObj = &swallow;
   panel.panelHeightSize = setting.GetComponent<RectTransform>()->sizeDelta.y;

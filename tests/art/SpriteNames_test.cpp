@@ -60,10 +60,11 @@ TEST(SpriteNames, EveryCardPicture) {
 
 TEST(SpriteNames, EveryInterfaceSprite) {
   ASSERT_TRUE(Drawn().ok);
-  std::vector<std::string> names = {
-      "btn_sound_on",   "btn_sound_off", "btn_sfx_on",     "btn_sfx_off",       "btn_keypoint",
-      "img_key_bg",     "img_trophy",    "img_halo",       "img_ending_normal", "img_ending_real",
-      "img_title_logo", "img_app_icon",  "img_advice_dot", "btn_setting_bar"};
+  std::vector<std::string> names = {"btn_sound_on",    "btn_sound_off",   "btn_sfx_on",
+                                    "btn_sfx_off",     "btn_keypoint",    "img_key_bg",
+                                    "img_trophy",      "img_halo",        "img_ending_normal",
+                                    "img_ending_real", "img_title_logo",  "img_app_icon",
+                                    "img_advice_dot",  "btn_setting_bar", "btn_setting_bar_down"};
   for (const char* tab : {"btn_face", "btn_hair", "btn_top", "btn_bot", "btn_wholebodyclothes"}) {
     names.push_back(tab);
     names.push_back(std::string(tab) + "_prs");

@@ -48,6 +48,25 @@ TEST(BottomPanel, TheBarRaisesAndLowersThePanel) {
   EXPECT_FALSE(p.swallow.activeSelf());
 }
 
+TEST(BottomPanel, TheBarsArrowPointsTheWayThePanelWillMove) {
+  HudScene s;
+  Panel p(s);
+  const SpriteAtlasRegistry& atlases = s.world.atlases();
+  const auto look = [&] {
+    const SpriteInfo* info = atlases.Info(p.ui.settingBarImage->sprite);
+    return info ? info->name : std::string("none");
+  };
+  ASSERT_NE(p.ui.settingBarImage, nullptr);
+  EXPECT_EQ(look(), "btn_setting_bar");
+  p.ui.PanelUp();
+  EXPECT_EQ(look(), "btn_setting_bar_down");
+  p.ui.PanelDown();
+  EXPECT_EQ(look(), "btn_setting_bar");
+  p.ui.PanelUp();
+  p.ui.HidePanel();  // the run is over: down and out of view
+  EXPECT_EQ(look(), "btn_setting_bar");
+}
+
 TEST(BottomPanel, WhileUpEveryTouchElsewhereIsSwallowedAndATapLowersIt) {
   HudScene s;
   Panel p(s);

@@ -46,7 +46,10 @@ inline void AddHudAtlases(World& world, bool withBar = true) {
   add("panel_bottom", 1242, 420);
   for (const char* b : {"btn_sound_on", "btn_sound_off", "btn_sfx_on", "btn_sfx_off"})
     add(b, 150, 150);
-  if (withBar) add("btn_setting_bar", 300, 90);
+  if (withBar) {
+    add("btn_setting_bar", 300, 90);
+    add("btn_setting_bar_down", 300, 90);
+  }
   world.atlases().AddAtlas("ui_ingame", 4096, 2048, ui);
   world.atlases().AddAtlas("ui_endings", 2048, 2048,
                            std::vector<SpriteInfo>{{"img_ending_normal", 0, 0, 992, 1392},

@@ -497,9 +497,10 @@ void PanelBottom(ArtCanvas& c) {
 }
 
 // The pull tab over the top of panel_bottom, in the panel's colours (its gradient, from the
-// panel's top) and outline, with an up chevron. Centred on the panel's top edge it covers the
-// panel's own tab and overlaps the body a little, casting a soft shadow on it.
-void SettingBar(ArtCanvas& c) {
+// panel's top) and outline, with a chevron: up while the panel is down, down while it is up.
+// Centred on the panel's top edge it covers the panel's own tab and overlaps the body a little,
+// casting a soft shadow on it.
+void SettingBar(ArtCanvas& c, bool pointsUp) {
   cairo_t* cr = c.cr();
   const double w = c.width();
   const double x = 10, y = 10, tabW = w - 2 * x, tabH = 68, panelH = 420;
@@ -519,12 +520,12 @@ void SettingBar(ArtCanvas& c) {
   c.SetColor(Rgb{1, 1, 1, 0.35});
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
-  const double cx = w / 2, cy = y + tabH / 2 + 1;
+  const double cx = w / 2, cy = y + tabH / 2 + 1, dir = pointsUp ? 1 : -1;
   for (int pass = 0; pass < 2; ++pass) {
     cairo_new_path(cr);
-    cairo_move_to(cr, cx - 28, cy + 11);
-    cairo_line_to(cr, cx, cy - 13);
-    cairo_line_to(cr, cx + 28, cy + 11);
+    cairo_move_to(cr, cx - 28, cy + 11 * dir);
+    cairo_line_to(cr, cx, cy - 13 * dir);
+    cairo_line_to(cr, cx + 28, cy + 11 * dir);
     c.SetColor(pass == 0 ? kInk : kDriftwood);
     cairo_set_line_width(cr, pass == 0 ? 20 : 10);
     cairo_stroke(cr);
@@ -752,7 +753,10 @@ bool Write(const std::filesystem::path& dir) {
   }
   ui.Add("btn_close", 110, 110, CloseButton);
   ui.Add("panel_bottom", 1242, 420, PanelBottom, 0.5, 0.5, false);
-  ui.Add("btn_setting_bar", 300, 90, SettingBar, 0.5, 0.5, false);
+  ui.Add(
+      "btn_setting_bar", 300, 90, [](ArtCanvas& c) { SettingBar(c, true); }, 0.5, 0.5, false);
+  ui.Add(
+      "btn_setting_bar_down", 300, 90, [](ArtCanvas& c) { SettingBar(c, false); }, 0.5, 0.5, false);
   // Untrimmed: the frame is the card's size plus the fall-off, centred on the card.
   ui.Add("panel_popup", 1000, 1400, PanelPopup);
   ui.Add("img_gauge_bar_bg", 1242, 260, GaugeBarBg, 0.5, 0.5, false);
