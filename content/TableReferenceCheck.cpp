@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "common/CommonConfig.h"
+#include "content/AnswerTargets.h"
 #include "content/CharacterInfoDataParser.h"
 #include "content/ClueInfoDataParser.h"
 #include "content/ContentError.h"
@@ -45,23 +46,9 @@ Table Index(const SituationInfoDic& rows) {
   return t;
 }
 
-// Where an answer can lead inside the table: the rows it may deal next in this conversation.
 std::vector<SituationLocation> Targets(const SituationInformation& r, bool left, const Table& t) {
-  const SituationLocation& target = left ? r.leftChangeLocation : r.rightChangeLocation;
-  const std::vector<int>& talks = left ? r.leftChangeTalkIdList : r.rightChangeTalkIdList;
-  const SituationLocation& at = r.situationLocation;
-  if (IsEnd(target)) return {};
-  if (talks.size() >= 2) {
-    std::vector<SituationLocation> out;
-    for (int talk : talks) out.push_back({at.categoryId, at.packId, talk});
-    return out;
-  }
-  if (IsForward(target)) {
-    const SituationLocation next{at.categoryId, at.packId, at.talkId + 1};
-    if (t.byLocation.count(next)) return {next};
-    return {};  // past the pack's last talk: the conversation ends
-  }
-  return {target};
+  return AnswerTargets(r, left,
+                       [&t](const SituationLocation& l) { return t.byLocation.count(l) > 0; });
 }
 
 // "the row of id 58 is at line 1234": where a missing id would go, for the author to find.

@@ -3,8 +3,9 @@
 #include <array>
 #include <set>
 #include <string>
-#include <tuple>
+#include <unordered_set>
 
+#include "content/AnswerTargets.h"
 #include "content/CharacterInfoDataParser.h"
 #include "content/ParseDataManager.h"
 #include "content/SituationDataParser.h"
@@ -41,23 +42,6 @@ bool IsFriendly(const std::string& answer) {
   return false;
 }
 
-// Where an answer leads inside its conversation: the talks it may go on to, none when it ends.
-using Talks = std::set<std::tuple<int, int, int>>;
-Talks NextTalks(const SituationDataParser& table, const SituationInformation& row,
-                const SituationLocation& target, const std::vector<int>& talks) {
-  Talks out;
-  const SituationLocation& at = row.situationLocation;
-  const int last = table.GetEndLocationCnt(kTable, at);
-  if (talks.size() >= 2) {
-    for (int t : talks) out.insert({at.categoryId, at.packId, t});
-  } else if (target == SituationLocation::Forward()) {
-    if (at.talkId + 1 <= last) out.insert({at.categoryId, at.packId, at.talkId + 1});
-  } else if (!(target == SituationLocation::End()) &&
-             target.talkId <= table.GetEndLocationCnt(kTable, target)) {
-    out.insert({target.categoryId, target.packId, target.talkId});
-  }
-  return out;
-}
 }  // namespace
 
 namespace AnswerRules {
@@ -72,8 +56,15 @@ std::vector<ContentFinding> Check(const ParseDataManager& tables, AnswerStats* s
     const SituationInformation& row = *entry.record;
     if (row.situationLocation.categoryId == 0) continue;  // the tutorial teaches the swipe
     ++counts.cards;
-    const auto left = NextTalks(table, row, row.leftChangeLocation, row.leftChangeTalkIdList);
-    const auto right = NextTalks(table, row, row.rightChangeLocation, row.rightChangeTalkIdList);
+    const auto exists = [&table](const SituationLocation& l) {
+      return table.GetSituaionDataId(kTable, l) != -1;
+    };
+    const auto talksOf = [&](bool left) {
+      std::unordered_set<SituationLocation> out;
+      for (const SituationLocation& l : AnswerTargets(row, left, exists)) out.insert(l);
+      return out;
+    };
+    const auto left = talksOf(true), right = talksOf(false);
     if (!left.empty() && !right.empty() && left != right) ++counts.branching;
 
     const SpeechLevel l = ReadSpeechLevel(row.leftAnswerStr, names);
